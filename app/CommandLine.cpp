@@ -1,0 +1,36 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/util/Log.h"
+
+namespace Doll {
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out) {
+    CLI::App app{"Doll Run: race the crowd down the course while the doll watches."};
+    app.add_flag("--headless", out.headless, "No window, no GL, no audio; a fixed 1/60 s frame as fast as possible");
+    auto* offscreen = app.add_flag("--offscreen", out.offscreen, "Render without a display (EGL, no X server)");
+    offscreen->excludes(app.get_option("--headless"));
+    app.add_option("--frames", out.frames, "Quit cleanly after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", out.dataDir, "Folder for saved progress, analytics and the log");
+    app.add_option("--seed", out.seed, "Seed of the random source");
+    app.add_option("--log-level", out.logLevel, "Lowest level logged: info, warning or error")
+        ->check(CLI::IsMember({"info", "warning", "error"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "dollrun: " << e.what() << "\nRun 'dollrun --help' for the options.\n";
+        return 2;
+    }
+    if (out.dataDir && out.dataDir->empty()) {
+        std::cerr << "dollrun: --data-dir needs a folder name\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Doll

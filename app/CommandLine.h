@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Doll {
+
+struct CommandLine {
+    bool headless = false;
+    bool offscreen = false;  // a real GL context with no display server
+    std::optional<uint64_t> frames;  // stop after this many frames
+    std::optional<std::string> dataDir;
+    std::optional<uint32_t> seed;
+    std::string logLevel = "info";
+};
+
+// Parses argv. Answers an exit code when the program should stop now (0 after --help, 2 on bad input,
+// with the message printed), nullopt to go on.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out);
+
+}  // namespace Doll

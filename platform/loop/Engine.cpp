@@ -1,0 +1,111 @@
+#include "platform/loop/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/util/Log.h"
+
+namespace Platform {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine() : world_(std::make_unique<World>()) { current_ = this; }
+
+Engine::~Engine() {
+    // Objects go before the systems their components talk to (colliders, sources, tweens).
+    world_.reset();
+    while (!systems_.empty()) systems_.pop_back();
+    if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current_) {
+        Log::Error("No engine exists");
+        std::abort();
+    }
+    return *current_;
+}
+
+// The loop order, one frame:
+//   1. time advances (a slow frame advances game time by at most maximumDeltaTime);
+//   2. systems' BeginFrame (input snapshot);
+//   3. fixed steps of fixedDeltaTime as scaled time allows: Start of new components, FixedUpdate,
+//      then systems' FixedStep (physics and its callbacks);
+//   4. Start of new components, then Update;
+//   5. routines waiting on time, frames or conditions;
+//   6. systems' AfterRoutines (tweens);
+//   7. LateUpdate;
+//   8. systems' Render;
+//   9. routines waiting for the end of the frame, systems' EndFrame, deferred destroys, scene load.
+void Engine::RunFrame(float realDeltaTime) {
+    World& w = *world_;
+    TimeState& t = time_;
+    const float real = std::max(0.0f, realDeltaTime);
+    const float clamped = std::min(real, t.maximumDeltaTime);
+    ++t.frameCount;
+    t.unscaledDeltaTime = real;
+    t.unscaledTime += real;
+    t.deltaTime = clamped * t.timeScale;
+    t.time += t.deltaTime;
+    w.routines().SetClock(t.time, t.unscaledTime, t.frameCount);
+
+    for (auto& [type, s] : systems_) s->BeginFrame();
+
+    fixedAccumulator_ += t.deltaTime;
+    const float frameDelta = t.deltaTime;
+    while (fixedAccumulator_ >= t.fixedDeltaTime - 1e-6) {
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        w.RunFixedUpdate();
+        for (auto& [type, s] : systems_) s->FixedStep(t.fixedDeltaTime);
+        t.inFixedStep = false;
+    }
+    t.deltaTime = frameDelta;
+
+    w.RunUpdate();
+    w.routines().ResumeFrameWaits();
+    for (auto& [type, s] : systems_) s->AfterRoutines(t.deltaTime, t.unscaledDeltaTime);
+    w.RunLateUpdate();
+    for (auto& [type, s] : systems_) s->Render();
+    w.routines().ResumeEndOfFrameWaits();
+    for (auto& [type, s] : systems_) s->EndFrame();
+    w.ProcessDestroys(t.time);
+    w.ApplyPendingSceneLoad();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (focused_ == hasFocus) return;
+    focused_ = hasFocus;
+    world_->SendApplicationFocus(hasFocus);
+}
+
+void Engine::SetPause(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    world_->SendApplicationPause(paused);
+}
+
+void Engine::SendQuit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    world_->SendApplicationQuit();
+}
+
+float Time::deltaTime() { return Engine::Current().time().deltaTime; }
+float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+float Time::time() {
+    const auto& t = Engine::Current().time();
+    return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
+}
+float Time::unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }
+double Time::timeAsDouble() { return Engine::Current().time().time; }
+float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+float Time::timeScale() { return Engine::Current().time().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = std::max(0.0f, scale); }
+uint64_t Time::frameCount() { return Engine::Current().time().frameCount; }
+int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
+
+}  // namespace Platform

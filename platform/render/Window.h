@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Platform {
+
+class Engine;
+
+// The portrait game window with its OpenGL ES 3 context. Offscreen uses SDL's offscreen driver (EGL,
+// no display server).
+class Window {
+public:
+    struct Settings {
+        std::string title = "Doll Run";
+        int width = 540;
+        int height = 960;
+        bool offscreen = false;
+        bool vsync = true;
+    };
+
+    // True when a display server is reachable for a real window.
+    static bool DisplayAvailable();
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False (with the reason in error()) when no window or context could be made.
+    bool Open(const Settings& settings);
+    const std::string& error() const { return error_; }
+
+    // Handles window events (quit, focus, minimise) for the engine and passes every event to listeners.
+    void PollEvents(Engine& engine);
+    void AddEventListener(std::function<void(const SDL_Event&)> listener);
+    void Present();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SDL_Window* handle() const { return window_; }
+    void* glContext() const { return context_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::string error_;
+    std::vector<std::function<void(const SDL_Event&)>> listeners_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,159 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/loop/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjRef.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateStore.h"
+
+namespace Platform {
+
+// Every live object, its lifecycle and the scenes it lives in. One world is current at a time
+// (the engine's); the free functions below act on it.
+class World {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    World();
+    ~World();  // destroys every object, with OnDisable and OnDestroy
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent() { return current_; }
+
+    // Scenes by build index. LoadScene takes effect at the end of the frame.
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    bool LoadScene(int buildIndex);
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    void DontDestroyOnLoad(GameObject* object);
+    // Applies a pending scene load now (the loop calls it at the end of each frame).
+    void ApplyPendingSceneLoad();
+
+    TemplateStore& templates() { return templates_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // Builds a template; Awake and OnEnable run once the whole hierarchy exists.
+    GameObject* Instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    // Groups object creation so Awake/OnEnable run after all of it, as when a template or scene is built.
+    void BeginConstruction();
+    void EndConstruction();
+
+    // Deferred to the end of the frame (or later, by delay seconds of scaled time).
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(Component* component);
+    // Carries out the destroys that are due (the loop calls it at the end of each frame).
+    void ProcessDestroys(double scaledTime);
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        auto visit = [&](const Entry& e) {
+            Component* c = e.component.Get();
+            if (!c || c->destroyRequested_) return;
+            if (!includeInactive && !c->gameObject()->activeInHierarchy()) return;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        };
+        for (const auto& e : ordered_) visit(e);
+        for (const auto& e : pending_) visit(e);
+        return out;
+    }
+
+    // Frame phases, called by the loop in its order.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    size_t componentCount() const { return ordered_.size() + pending_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Scene;
+
+    struct Entry {
+        int order;
+        uint64_t sequence;
+        ObjRef<Component> component;
+    };
+
+    void Register(Component* component, int executionOrder);
+    void Activate(Component* component);
+    void Deactivate(Component* component, bool stopRoutines);
+    void DestroyComponentNow(Component* component);
+    void DestroyObjectNow(GameObject* object);
+    void DestroyAllIn(Scene& scene);
+    void MoveToScene(GameObject* object, Scene& scene);
+    void MergePending();
+    template <class Hook>
+    void ForEachLive(Hook hook);
+
+    static World* current_;
+
+    TemplateStore templates_;
+    RoutineScheduler routines_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::map<int, std::pair<std::string, SceneBuilder>> scenes_;
+    std::optional<int> pendingLoad_;
+
+    std::vector<Entry> ordered_;  // by execution order, then creation
+    std::vector<Entry> pending_;  // added since the last phase began
+    std::vector<ObjRef<Component>> awaitingStart_;
+    uint64_t nextSequence_ = 1;
+    size_t deadEntries_ = 0;
+
+    int constructionDepth_ = 0;
+    std::vector<ObjRef<Component>> constructed_;
+
+    struct DelayedDestroy {
+        ObjRef<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> objectDestroys_;
+    std::vector<ObjRef<Component>> componentDestroys_;
+    double now_ = 0.0;
+};
+
+// The engine's free functions, on the current world.
+inline GameObject* Instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent = nullptr) {
+    return World::Current().Instantiate(path, position, rotation, parent);
+}
+inline GameObject* Instantiate(std::string_view path, Transform* parent = nullptr) {
+    return World::Current().Instantiate(path, parent);
+}
+inline void Destroy(GameObject* object, float delay = 0.0f) { World::Current().Destroy(object, delay); }
+inline void Destroy(Component* component) { World::Current().Destroy(component); }
+inline void DestroyImmediate(GameObject* object) { World::Current().DestroyImmediate(object); }
+inline void DestroyImmediate(Component* component) { World::Current().DestroyImmediate(component); }
+inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    auto all = World::Current().FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace Platform

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+using Json = nlohmann::json;
+
+// A data file that is missing or malformed; the message names the file.
+class JsonFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses text that may carry // and /* */ comments; nullopt when malformed.
+std::optional<Json> TryParseJson(std::string_view text);
+
+// Reads a data file (comments allowed); throws JsonFileError naming the file on any failure.
+Json LoadJsonFile(const std::filesystem::path& file);
+
+}  // namespace Platform

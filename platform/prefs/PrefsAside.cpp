@@ -41,8 +41,11 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     if (error) return std::nullopt;
     for (const char* companion : kCompanions) {
         const std::filesystem::path from = WithSuffix(file, companion);
-        if (!std::filesystem::exists(from, error) && !error) continue;
-        if (!error) std::filesystem::rename(from, WithSuffix(aside, companion), error);
+        if (!std::filesystem::exists(from, error)) {
+            if (error) return std::nullopt;
+            continue;
+        }
+        std::filesystem::rename(from, WithSuffix(aside, companion), error);
         if (error) return std::nullopt;
     }
     return aside;

@@ -1,0 +1,151 @@
+#include "platform/prefs/PrefsStore.h"
+
+#include <bit>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/prefs/PrefsAside.h"
+#include "platform/prefs/PrefsTable.h"
+#include "platform/prefs/SqliteError.h"
+#include "platform/util/Log.h"
+
+namespace Platform {
+namespace {
+
+// Floats compare by their bits, so that setting -0 over 0 is a change and setting NaN over NaN is not.
+bool Identical(const PrefsValue& a, const PrefsValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* x = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file) {
+    std::unique_ptr<PrefsStore> store(new PrefsStore(file));
+    store->Connect();
+    return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore({})); }
+
+PrefsStore::PrefsStore(std::filesystem::path file) : path_(std::move(file)) {}
+
+PrefsStore::~PrefsStore() = default;
+
+// A store that could not open its file stays in memory for good and never retries: a later success would write
+// this session's values, which started from defaults, over progress that was never read.
+void PrefsStore::Connect() {
+    const std::string where = path_.string();
+    std::error_code ignored;  // a directory that cannot be made shows up as the open failing
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ignored);
+
+    std::string damage;
+    try {
+        table_ = PrefsTable::Open(path_, values_);
+        return;
+    } catch (const PrefsFileDamaged& error) {
+        damage = error.what();
+    } catch (const SqliteError& error) {
+        Log::Error("Preferences: cannot open " + where + " (" + error.what() +
+                   "); values are kept in memory only and will not be saved");
+        return;
+    }
+
+    std::error_code moveError;
+    const std::optional<std::filesystem::path> aside = MoveAside(path_, moveError);
+    if (!aside) {
+        Log::Error("Preferences: " + where + " is damaged (" + damage + ") and could not be moved aside (" +
+                   moveError.message() + "); values are kept in memory only and will not be saved");
+        return;
+    }
+    Log::Error("Preferences: " + where + " is damaged (" + damage + "); moved it to " + aside->string() +
+               " and starting from defaults");
+    try {
+        table_ = PrefsTable::Open(path_, values_);
+    } catch (const std::exception& error) {
+        Log::Error("Preferences: cannot create a new " + where + " (" + error.what() +
+                   "); values are kept in memory only and will not be saved");
+    }
+}
+
+template <class T>
+const T* PrefsStore::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void PrefsStore::Set(std::string_view key, PrefsValue value) {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        found = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        // The game writes every key on each save of its profile; only real changes reach the file.
+        if (Identical(found->second, value)) return;
+        found->second = std::move(value);
+    }
+    changes_.keys.insert(found->first);
+}
+
+void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PrefsStore::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto* value = Find<std::int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+// Deletes reach the file even for keys not in memory: the file may hold a row for one that was skipped as
+// unreadable when it was opened.
+void PrefsStore::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found != values_.end()) values_.erase(found);
+    changes_.keys.emplace(key);
+}
+
+void PrefsStore::DeleteAll() {
+    values_.clear();
+    changes_.Clear();
+    changes_.deleteAll = true;
+}
+
+bool PrefsStore::Save() {
+    if (changes_.Empty()) return true;
+    if (!table_) {
+        if (path_.empty()) {
+            changes_.Clear();
+            return true;
+        }
+        Log::Error("Preferences: cannot save to " + path_.string() +
+                   ", which could not be opened; the changes stay in memory only");
+        return false;
+    }
+    try {
+        table_->Write(changes_, values_);
+    } catch (const SqliteError& error) {
+        Log::Error("Preferences: saving to " + path_.string() + " failed (" + error.what() +
+                   "); the changes are kept for the next Save");
+        return false;
+    }
+    changes_.Clear();
+    return true;
+}
+
+}  // namespace Platform

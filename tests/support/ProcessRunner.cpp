@@ -1,0 +1,85 @@
+#include "tests/support/ProcessRunner.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace DollTest {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("dollrun-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void ProcessRunner::Start(const std::vector<std::string>& args) {
+    static std::atomic<int> counter{0};
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("dollrun-proc-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    outFile_ = base.string() + ".out";
+    errFile_ = base.string() + ".err";
+    std::vector<std::string> argv{program_.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = fork();
+    if (pid_ == 0) {
+        for (const auto& [name, value] : env_) {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+        const int out = open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        std::vector<char*> cargs;
+        for (auto& a : argv) cargs.push_back(a.data());
+        cargs.push_back(nullptr);
+        execv(cargs[0], cargs.data());
+        _exit(127);
+    }
+}
+
+ProcessResult ProcessRunner::Finish(std::optional<int> signalFirst) {
+    ProcessResult r;
+    if (signalFirst) kill(pid_, *signalFirst);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    r.out = ReadFile(outFile_);
+    r.err = ReadFile(errFile_);
+    std::error_code ec;
+    std::filesystem::remove(outFile_, ec);
+    std::filesystem::remove(errFile_, ec);
+    return r;
+}
+
+ProcessResult ProcessRunner::Run(const std::vector<std::string>& args) const {
+    ProcessRunner copy = *this;
+    copy.Start(args);
+    return copy.Finish();
+}
+
+}  // namespace DollTest

@@ -1,0 +1,56 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DollTest {
+
+struct ProcessResult {
+    int exitCode = -1;    // -1 when killed by a signal
+    int signal = 0;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real game binary (or any program) as a child process, with environment overrides
+// (an empty value removes the variable).
+class ProcessRunner {
+public:
+    explicit ProcessRunner(std::filesystem::path program = DOLLRUN_BINARY) : program_(std::move(program)) {}
+
+    ProcessRunner& Env(const std::string& name, const std::string& value) {
+        env_[name] = value;
+        return *this;
+    }
+
+    ProcessResult Run(const std::vector<std::string>& args) const;
+
+    // Starts the child; Finish waits for it (after an optional signal).
+    void Start(const std::vector<std::string>& args);
+    int pid() const { return pid_; }
+    ProcessResult Finish(std::optional<int> signalFirst = std::nullopt);
+
+private:
+    std::filesystem::path program_;
+    std::map<std::string, std::string> env_;
+    int pid_ = -1;
+    std::filesystem::path outFile_, errFile_;
+};
+
+// A fresh empty directory under the test temp folder, removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& file);
+
+}  // namespace DollTest

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -41,13 +41,19 @@ void Configure(SqliteDatabase& db) {
     // and no SQL can deliberately corrupt it.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Closing would otherwise checkpoint a -wal into a file found damaged and delete it; the damaged file and
+    // its companions must be moved aside as they were. Open lifts this once the file has passed its checks.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void CheckIntegrity(SqliteDatabase& db) {
-    SqliteStatement check = db.Prepare("PRAGMA quick_check");
-    if (!check.Step()) throw PrefsFileDamaged("quick_check gave no answer");
-    const std::string verdict = check.ColumnText(0);
-    if (verdict != "ok") throw PrefsFileDamaged("quick_check: " + verdict);
+    // One row "ok", or one row per problem found (at most three asked for: enough for the log).
+    SqliteStatement check = db.Prepare("PRAGMA quick_check(3)");
+    std::string verdict;
+    while (check.Step()) verdict += (verdict.empty() ? "" : "; ") + check.ColumnText(0);
+    if (verdict == "ok") return;
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    throw PrefsFileDamaged("quick_check: " + verdict);
 }
 
 // False when there is no prefs table yet; throws PrefsFileDamaged when there is one of another shape.
@@ -136,12 +142,17 @@ std::unique_ptr<PrefsTable> PrefsTable::Open(const std::filesystem::path& file, 
         // Everything that may find damage only reads, so a file moved aside keeps the bytes it had.
         CheckIntegrity(db);
         PrefsValues loaded = CheckShape(db) ? ReadRows(db, file) : PrefsValues{};
+        sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
         SqliteStatement mode = db.Prepare("PRAGMA journal_mode = WAL");
         if (mode.Step() && mode.ColumnText(0) != "wal")
             Log::Warning("Preferences: " + file.string() + " stays in journal mode " + mode.ColumnText(0) +
                          " (saves are still atomic, only slower)");
         db.Execute("PRAGMA synchronous = FULL");
+        // The CHECK on kind stays in the schema for any other writer. This connection only ever writes the names
+        // in kKindNames, and SQLite evaluates that three-name IN list by building a temporary b-tree for every
+        // row written, which took most of the time of a Save.
+        db.Execute("PRAGMA ignore_check_constraints = ON");
         db.Execute(kCreateTable);
 
         std::unique_ptr<PrefsTable> table(new PrefsTable(std::move(db)));

@@ -13,11 +13,8 @@
 #include "tests/platform/prefs/PrefsTestSupport.h"
 
 using namespace Platform;
+using namespace DollTest::Prefs;
 using namespace std::string_literals;
-using DollTest::ExpectStored;
-using DollTest::PrefsTestDir;
-using DollTest::ReadsDefault;
-using DollTest::SetValue;
 
 namespace {
 
@@ -91,7 +88,7 @@ TEST(PrefsStore, AwkwardKeysAndValuesSurviveSaveAndReopen) {
         SCOPED_TRACE("key \"" + key.substr(0, 40) + "\"");
         ExpectStored(*reopened, key, value);
     }
-    EXPECT_EQ(DollTest::ReadDiskRows(dir.File()).size(), entries.size());
+    EXPECT_EQ(ReadDiskRows(dir.File()).size(), entries.size());
 }
 
 TEST(PrefsStore, KeepsTheTableItsKindsAndJournalOnDisk) {
@@ -102,13 +99,13 @@ TEST(PrefsStore, KeepsTheTableItsKindsAndJournalOnDisk) {
     store->SetString("s", "3");
     ASSERT_TRUE(store->Save());
 
-    const std::map<std::string, DollTest::DiskRow> expected{
+    const std::map<std::string, DiskRow> expected{
         {"i", {"int", "integer"}}, {"f", {"float", "real"}}, {"s", {"string", "text"}}};
-    EXPECT_EQ(DollTest::ReadDiskRows(dir.File()), expected);
-    EXPECT_EQ(DollTest::QueryText(dir.File(), "SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+    EXPECT_EQ(ReadDiskRows(dir.File()), expected);
+    EXPECT_EQ(QueryText(dir.File(), "SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
               "CREATE TABLE prefs (key TEXT PRIMARY KEY, "
               "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value)");
-    EXPECT_EQ(DollTest::QueryText(dir.File(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryText(dir.File(), "PRAGMA journal_mode"), "wal");
 }
 
 TEST(PrefsStore, ReadsOfAnotherKindAnswerTheDefault) {
@@ -145,7 +142,7 @@ TEST(PrefsStore, SettingAnotherKindReplacesTheKey) {
         auto reopened = PrefsStore::Open(dir.File());
         ExpectStored(*reopened, "k", after);
         EXPECT_TRUE(ReadsDefault(*reopened, "k", before.index()));
-        EXPECT_EQ(DollTest::ReadDiskRows(dir.File()).size(), 1u);
+        EXPECT_EQ(ReadDiskRows(dir.File()).size(), 1u);
     }
 }
 
@@ -168,7 +165,7 @@ TEST(PrefsStore, ChangesReachTheFileOnlyOnSave) {
     };
     const auto expectHolds = [](const PrefsStore& store, const Values& values, const std::filesystem::path& file) {
         for (const auto& [key, value] : values) EXPECT_EQ(store.GetInt(key, -1), value) << key;
-        const auto rows = DollTest::ReadDiskRows(file);
+        const auto rows = ReadDiskRows(file);
         Values onDisk;
         for (const auto& [key, row] : rows) onDisk[key] = store.GetInt(key, -1);
         EXPECT_EQ(onDisk, values);
@@ -252,7 +249,7 @@ TEST(PrefsStore, FailedSaveWritesNothingAndKeepsItsChangesForTheNext) {
         EXPECT_TRUE(log.Contains("refused by the test"));
         EXPECT_TRUE(log.Contains(dir.File().string()));
     }
-    EXPECT_TRUE(DollTest::ReadDiskRows(dir.File()).empty()) << "a failed Save must not write part of its changes";
+    EXPECT_TRUE(ReadDiskRows(dir.File()).empty()) << "a failed Save must write none of its changes";
     EXPECT_EQ(store->GetInt("first"), 1);
 
     other.Execute("DROP TRIGGER refuse");
@@ -264,7 +261,7 @@ TEST(PrefsStore, FailedSaveWritesNothingAndKeepsItsChangesForTheNext) {
 
 TEST(PrefsStore, AFileThatCannotBeCreatedLeavesTheStoreWorkingInMemory) {
     PrefsTestDir dir;
-    DollTest::WriteBytes(dir.Path() / "plain-file", "not a directory");
+    WriteBytes(dir.Path() / "plain-file", "not a directory");
     const auto file = dir.Path() / "plain-file" / "prefs.sqlite3";
 
     LogCapture log;

@@ -11,7 +11,7 @@
 
 #include "platform/prefs/SqliteDatabase.h"
 
-namespace DollTest {
+namespace DollTest::Prefs {
 
 PrefsTestDir::PrefsTestDir() {
     std::string pattern = (std::filesystem::path(testing::TempDir()) / "dollrun-prefs-XXXXXX").string();
@@ -87,4 +87,4 @@ std::string QueryText(const std::filesystem::path& file, const char* sql) {
     return query.Step() ? query.ColumnText(0) : std::string();
 }
 
-}  // namespace DollTest
+}  // namespace DollTest::Prefs

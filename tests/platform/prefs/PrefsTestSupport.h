@@ -7,7 +7,7 @@
 
 #include "platform/prefs/PrefsStore.h"
 
-namespace DollTest {
+namespace DollTest::Prefs {
 
 // A new empty directory for one test, removed with everything in it afterwards.
 class PrefsTestDir {
@@ -48,4 +48,4 @@ bool ReadsDefault(const Platform::PrefsStore& store, std::string_view key, std::
 // The first row of a one-column query, as text.
 std::string QueryText(const std::filesystem::path& file, const char* sql);
 
-}  // namespace DollTest
+}  // namespace DollTest::Prefs

@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/util/Log.h"
 
@@ -105,6 +106,13 @@ void World::EndConstruction() {
     if (--constructionDepth_ > 0) return;
     auto built = std::move(constructed_);
     constructed_.clear();
+    // Awake and OnEnable follow execution order too, so that early managers set up before those that use them.
+    const auto order = [](const ObjRef<Component>& ref) {
+        const Component* c = ref.Get();
+        return c ? c->executionOrder_ : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(built.begin(), built.end(),
+                     [&](const ObjRef<Component>& a, const ObjRef<Component>& b) { return order(a) < order(b); });
     for (auto& ref : built)
         if (Component* c = ref.Get(); c && c->gameObject()->activeInHierarchy()) Activate(c);
 }

@@ -328,3 +328,20 @@ TEST_F(LifecycleTest, TimeScaleZeroFreezesScaledTimeAndFixedSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, SceneBuildWakesComponentsInExecutionOrder) {
+    world().RegisterScene(0, "Loading", [](Scene& s) {
+        s.CreateObject("plain")->AddComponent<Recorder>();
+        s.CreateObject("late")->AddComponent<Late>();
+        s.CreateObject("early")->AddComponent<Early>();
+    });
+    SceneManager::LoadScene(0);
+    Step();
+    EXPECT_EQ(std::vector<std::string>(g_calls.begin(), g_calls.begin() + 6),
+              (std::vector<std::string>{"early.Awake", "early.OnEnable", "plain.Awake", "plain.OnEnable", "late.Awake",
+                                        "late.OnEnable"}));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "platform/sdk/SdkHost.h"
+
+#include "platform/loop/Engine.h"
+#include "platform/util/Log.h"
+#include "platform/util/Paths.h"
+
+namespace Platform {
+
+struct SdkHost::Analytics {
+    AnalyticsSink sink;
+    FirebaseAnalyticsSdk firebase;
+    FacebookSdk facebook;
+    GameAnalyticsSdk gameAnalytics;
+
+    Analytics(SdkHost& host, std::filesystem::path file)
+        : sink(std::move(file)),
+          firebase(sink),
+          facebook(host.dispatcher_, sink, host.settings_.facebook),
+          gameAnalytics(sink) {}
+};
+
+namespace {
+
+AttributionSdkSettings WithReachability(AttributionSdkSettings settings, bool online) {
+    settings.online = online;
+    return settings;
+}
+
+}  // namespace
+
+SdkHost::SdkHost(SdkSettings settings)
+    : settings_(std::move(settings)),
+      ads_(dispatcher_, settings_.ads),
+      remoteConfig_(dispatcher_, settings_.remoteConfig),
+      attribution_(dispatcher_, WithReachability(settings_.attribution, settings_.online)) {
+    ads_.SetOnline(settings_.online);
+}
+
+SdkHost::~SdkHost() = default;
+
+SdkHost& SdkHost::Install(Engine& engine, SdkSettings settings) {
+    if (SdkHost* existing = engine.FindSystem<SdkHost>()) {
+        Log::Error("SDK stand-ins are already installed; the new settings are ignored");
+        return *existing;
+    }
+    return engine.AddSystem<SdkHost>(std::move(settings));
+}
+
+SdkHost& SdkHost::Of(Engine& engine) {
+    if (SdkHost* existing = engine.FindSystem<SdkHost>()) return *existing;
+    return engine.AddSystem<SdkHost>(SdkSettings::Load(SdkSettings::DefaultFile()));
+}
+
+SdkHost& SdkHost::Current() { return Of(Engine::Current()); }
+
+AnalyticsSink& SdkHost::analytics() {
+    if (!analytics_) {
+        std::filesystem::path file = settings_.analyticsFile;
+        if (file.empty()) file = Paths::DataDir() / "analytics.sqlite3";
+        analytics_ = std::make_unique<Analytics>(*this, std::move(file));
+    }
+    return analytics_->sink;
+}
+
+FirebaseAnalyticsSdk& SdkHost::firebaseAnalytics() {
+    analytics();
+    return analytics_->firebase;
+}
+
+FacebookSdk& SdkHost::facebook() {
+    analytics();
+    return analytics_->facebook;
+}
+
+GameAnalyticsSdk& SdkHost::gameAnalytics() {
+    analytics();
+    return analytics_->gameAnalytics;
+}
+
+void SdkHost::BeginFrame() {
+    dispatcher_.BeginFrame();
+    if (!overlay_ && (ads_.Overlay() || !ads_.Banners().empty())) overlay_ = AdOverlay::Create(ads_);
+}
+
+void SdkHost::AfterRoutines(float, float unscaledDeltaTime) { dispatcher_.Advance(unscaledDeltaTime); }
+
+void SdkHost::EndFrame() {
+    if (analytics_) analytics_->sink.EndFrame();
+}
+
+}  // namespace Platform

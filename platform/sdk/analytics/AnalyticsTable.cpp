@@ -1,0 +1,47 @@
+#include "platform/sdk/analytics/AnalyticsTable.h"
+
+#include <sqlite3.h>
+
+#include "platform/prefs/SqliteTransaction.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY, service TEXT, name TEXT, "
+    "params TEXT /* JSON */, at REAL)";
+constexpr const char* kInsert = "INSERT INTO analytics_events (service, name, params, at) VALUES (?1, ?2, ?3, ?4)";
+
+// Waits this long for another reader's lock (a tool inspecting the file) before a batch fails.
+constexpr int kBusyTimeoutMs = 1000;
+
+}  // namespace
+
+SqliteDatabase AnalyticsTable::OpenDatabase(const std::filesystem::path& file) {
+    SqliteDatabase db(file);
+    sqlite3_busy_timeout(db.Handle(), kBusyTimeoutMs);
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Events are worth less than the frame rate: a crash may lose the last batch, never corrupt the file.
+    db.Execute("PRAGMA journal_mode = WAL");
+    db.Execute("PRAGMA synchronous = NORMAL");
+    db.Execute(kCreateTable);
+    return db;
+}
+
+AnalyticsTable::AnalyticsTable(const std::filesystem::path& file)
+    : db_(OpenDatabase(file)), insert_(db_.Prepare(kInsert)) {}
+
+void AnalyticsTable::Append(const std::vector<AnalyticsRecord>& records) {
+    SqliteTransaction transaction(db_);
+    for (const AnalyticsRecord& r : records) {
+        insert_.BindText(1, r.service);
+        insert_.BindText(2, r.name);
+        insert_.BindText(3, ParamsJson(r));
+        insert_.BindDouble(4, r.at);
+        insert_.Run();
+    }
+    transaction.Commit();
+}
+
+}  // namespace Platform

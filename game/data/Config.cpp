@@ -1,6 +1,9 @@
 #include "game/data/Config.h"
 
 #include "game/data/ContentReader.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
+#include "services/remoteconfig/RemoteConfigParameters.h"
+#include "platform/util/Log.h"
 
 namespace Doll {
 namespace {
@@ -68,6 +71,30 @@ Config Config::Read(const ContentReader& r) {
     c.dollDeadBaseOnNPCType = ReadIntelligenceTable(r, "dollDeadBaseOnNPCType");
     c.bridgeDelayBaseOnNPCType = ReadIntelligenceTable(r, "bridgeDelayBaseOnNPCType");
     return c;
+}
+
+void Config::SetRemoteData() {
+    using Tamsort::RemoteConfig::RemoteConfigManager;
+    using P = Tamsort::RemoteConfig::RemoteConfigParameters;
+    RemoteConfigManager* remote = RemoteConfigManager::Instance();
+    if (!remote) {
+        Platform::Log::Error("Config.SetRemoteData: no RemoteConfigManager; the asset's own values stay");
+        return;
+    }
+    cameraType = remote->GetInt(P::CAMERA, 0);
+    dailyRewardLevelShow = remote->GetInt(P::DAILYRWD_LEVEL_SHOW, 0);
+    isDailyRewardView = remote->GetBool(P::DAILYRWD_VIEW, false);
+    isDailyChallengeView = remote->GetBool(P::DAILY_CHALLENGE_VIEW, false);
+    isLeaderBoardView = remote->GetBool(P::LEADER_BOARD_VIEW, false);
+    isTestChangeColorByLevel = remote->GetBool(P::COLOR_CHANGE_BY_LEVEL_TEST, false);
+    IsLuckySpinView = remote->GetBool(P::LUCKY_SPIN_VIEW, false);
+    isSmashingHammerView = remote->GetBool(P::SMASHING_HAMMER_VIEW, false);
+    showInterClosePopup = remote->GetBool(P::SHOW_INTER_CLOSE_POPUP, false);
+    colorIndex = remote->GetInt(P::COLOR_DATA, 1);
+    isGenBoosterInGame = remote->GetBool(P::BOOSTER, false);
+    isRename = remote->GetBool(P::RENAME, false);
+    LuckyRollShowLevel = remote->GetInt(P::LUCKYROLL_LEVEL_SHOW, 0);
+    IsLuckyRollView = remote->GetBool(P::LUCKYROLL_VIEW, false);
 }
 
 }  // namespace Doll

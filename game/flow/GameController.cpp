@@ -1,0 +1,262 @@
+#include "game/flow/GameController.h"
+
+#include <algorithm>
+
+#include "core/events/EventManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Level.h"
+#include "game/flow/MiniGameController.h"
+#include "game/runners/CharactorManager.h"
+#include "game/runners/Player.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/World.h"
+#include "platform/util/Log.h"
+#include "platform/util/Random.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/theme/ThemeSwitcher.h"
+#include "services/tracking/TrackingManager.h"
+#include "ui/UIMainManager.h"
+
+namespace Doll {
+
+using Platform::NextFrame;
+using Platform::Routine;
+using Platform::WaitForSeconds;
+using Platform::WaitUntil;
+using Tamsort::Core::Runtime::EventManager;
+
+namespace {
+
+PlayerProfile& Profile() { return *GameManager::Instance()->PlayerProfile; }
+
+void SetCam(CameraState state) {
+    if (auto* cam = CameraController::Instance()) cam->SetCam(state);
+}
+
+}  // namespace
+
+void GameController::Init() {
+    EventManager::Instance().AddListener<Tamsort::Core::Runtime::DoorInEvent, GameController>(this,
+                                                                                           &GameController::DoorIn);
+    ChangePlayerSkinModel();
+    if (themeSwitcher && GameManager::Instance()->colorDatabase)
+        themeSwitcher->SetInfo(*GameManager::Instance()->colorDatabase);
+    InitCharactorManager();
+}
+
+void GameController::Start() { LoadGame(); }
+
+void GameController::OnDestroy() {
+    EventManager::Instance().RemoveListener<Tamsort::Core::Runtime::DoorInEvent, GameController>(
+        this, &GameController::DoorIn);
+}
+
+void GameController::DoorIn(const Tamsort::Core::Runtime::DoorInEvent&) { Platform::Log::Info("DoorIn"); }
+
+void GameController::InitCharactorManager() {
+    Platform::GameObject* holder = Platform::GameObject::Create("CharactorManager");
+    charactorManager = holder->AddComponent<CharactorManager>();
+}
+
+void GameController::ChangePlayerSkinModel() {
+    for (auto& p : players)
+        if (p) p->transform().SetPosition({0, 0, 0});
+    PlayerInfor carried;
+    bool carry = false;
+    if (Player* current = player.Get()) {
+        carried = current->playerinfor;
+        carry = true;
+        if (charactorManager) charactorManager->RemovePlayer(current);
+        current->gameObject()->SetActive(false);
+    }
+    const auto type = static_cast<size_t>(Profile().playerType);
+    player = type < players.size() ? players[type] : Platform::ObjRef<Player>();
+    Player* next = player.Get();
+    if (!next) {
+        Platform::Log::Error("No runner model for player type " + std::to_string(type));
+        return;
+    }
+    next->gameObject()->SetActive(true);
+    if (carry) next->playerinfor = carried;
+    if (charactorManager) charactorManager->AddPlayer(next);
+}
+
+void GameController::ChangePet() { RemovePet(); }
+
+void GameController::RemovePet() {}
+
+void GameController::SetUpBoosterPool() {
+    boosterRandInGame = {BoosterType::SpeedRun, BoosterType::Push, BoosterType::FreezeEnemy, BoosterType::FreeGold,
+                         BoosterType::PushHarder};
+}
+
+BoosterType GameController::GetRandBooster() {
+    if (boosterRandInGame.empty()) return BoosterType::None;
+    for (int i = static_cast<int>(boosterRandInGame.size()) - 1; i > 0; --i)
+        std::swap(boosterRandInGame[static_cast<size_t>(i)],
+                  boosterRandInGame[static_cast<size_t>(Platform::Random::Range(0, i + 1))]);
+    const BoosterType picked = boosterRandInGame.front();
+    boosterRandInGame.erase(boosterRandInGame.begin());
+    return picked;
+}
+
+void GameController::LoadGame() {
+    Platform::Time::SetTimeScale(1.0f);
+    GameManager* gm = GameManager::Instance();
+    const auto& themes = gm->dataCollection.colorDatabases;
+    if (gm->config.isTestChangeColorByLevel && themeSwitcher && !themes.empty()) {
+        const int count = static_cast<int>(themes.size());
+        const int index = ((gm->config.colorIndex + Profile().level / 3) % count + count) % count;
+        themeSwitcher->SetInfo(themes[static_cast<size_t>(index)]);
+    }
+    currentLevelNumber = Profile().level;
+    StartCoroutine(LoadLevel(Profile().level));
+    SetJoystickEnabled(false);
+    SetCam(CameraState::Home);
+    if (player) player->SetInfo();
+}
+
+Routine GameController::LoadLevel(int level) {
+    loading_ = true;
+    isWin = false;
+    if (player) player->useGravity = false;
+    if (Level* loaded = currentLevel.Get()) {
+        if (MiniGameController* mini = miniGameController.Get()) {
+            mini->DestroyAll();
+            miniGameController.Reset();
+        }
+        co_await WaitUntil{[this] { return !miniGameController; }};
+        loaded->DestroyAllNPCs();
+        Platform::Destroy(loaded->gameObject());
+        SetUpBoosterPool();
+        co_await WaitUntil{[this] { return !currentLevel; }};
+    } else {
+        SetUpBoosterPool();
+        co_await WaitUntil{[this] { return !currentLevel; }};
+    }
+
+    GameManager* gm = GameManager::Instance();
+    auto [made, generated] = gm->levelDatabase->InstantiateLevel(level);
+    currentLevel = made;
+    isGenRandomLevel = generated;
+    Level* lv = currentLevel.Get();
+    if (!lv) {
+        Platform::Log::Error("Level " + std::to_string(level) + " could not be built");
+        loading_ = false;
+        co_return;
+    }
+    int ugly, smart, superSmart;
+    if (isGenRandomLevel) {
+        ugly = Platform::Random::Range(10, 50);
+        smart = Platform::Random::Range(20, 50);
+        superSmart = 100 - ugly - smart;
+    } else {
+        const RawLevelNPC& row = gm->dataRateNPC->ForLevel(level);
+        ugly = row.ugly;
+        smart = row.smart;
+        superSmart = row.supersmart;
+    }
+    lv->SetNPCRate(ugly, smart, superSmart);
+    lv->StartLevel();
+
+    if (auto* ui = UIMainManager::Instance()) {
+        if (Profile().isSetNewName || !gm->config.isRename)
+            ui->homeCanvas->SetInfor();
+        else
+            ui->RenameCanvas->Show();
+    }
+    Tamsort::Tracking::TrackingManager::TrackLevelStart(level);
+    SetInfoCharactorManager();
+    loading_ = false;
+}
+
+void GameController::SetInfoCharactorManager() {
+    if (charactorManager && player) charactorManager->AddPlayer(player.Get());
+}
+
+void GameController::Play() {
+    TutorialProfile& tutorial = Profile().TutorialProfile;
+    auto* ui = UIMainManager::Instance();
+    const int level = Profile().level;
+    if (ui && level == 0 && !tutorial.GetTutorProccess(TutorType::Move, true))
+        ui->TutorialCanvas->SetInfo(TutorType::Move);
+    else if (ui && level == 1 && !tutorial.GetTutorProccess(TutorType::Push, true))
+        ui->TutorialCanvas->SetInfo(TutorType::Push);
+    SetCam(CameraState::Running);
+    if (currentLevel) currentLevel->Play();
+    if (player) player->Play();
+    if (auto* cam = CameraController::Instance(); cam && player) cam->SetFollow(&player->transform());
+    if (charactorManager && charactorManager->hideName) StartCoroutine(HideNameNPC());
+}
+
+Routine GameController::HideNameNPC() {
+    charactorManager->SetActiveNameCharactors(true);
+    co_await WaitForSeconds{3.0f};
+    if (charactorManager) charactorManager->TurnOffNameNPCs();
+}
+
+void GameController::EndGame(bool isWinRun, int gold, float time, int rank) {
+    // A run's end is a save point: nothing earned so far may be lost to a crash.
+    Profile().SaveData();
+    auto* ui = UIMainManager::Instance();
+    if (rank != 0 && rank <= 10 && GameManager::Instance()->config.isLeaderBoardView && ui) {
+        ui->leaderBoardCanvas->SetInfo(isWinRun, gold, time, rank);
+        return;
+    }
+    StartCoroutine(IEnd(isWinRun, gold, time, rank));
+}
+
+Routine GameController::IEnd(bool isWinRun, int gold, float time, int rank) {
+    if (isWinRun) isWin = true;
+    co_await WaitForSeconds{time};
+    if (auto* ui = UIMainManager::Instance()) ui->endGameCanvas->SetInfor(isWinRun, gold, rank);
+}
+
+void GameController::Revive() {
+    // A mini-game that already ended belongs to an earlier moment of the run: a later revive leaves it alone.
+    if (MiniGameController* mini = miniGameController.Get(); mini && !mini->isCompleted()) mini->Revive();
+    if (player) player->Revive();
+}
+
+void GameController::NextGame() {
+    PlayerProfile& profile = Profile();
+    profile.level += 1;
+    if (player) player->gameObject()->SetActive(false);
+    profile.LevelRandomProfile.Clear();
+    profile.SaveData();
+    LoadGame();
+}
+
+void GameController::Replay() {
+    if (player) player->gameObject()->SetActive(false);
+    LoadGame();
+}
+
+void GameController::Previous() {
+    PlayerProfile& profile = Profile();
+    if (profile.level > 0) profile.level -= 1;
+    if (player) player->gameObject()->SetActive(false);
+    LoadGame();
+}
+
+void GameController::StartMiniGame(MiniGameController* miniGame) {
+    miniGameController = miniGame;
+    if (miniGame) miniGame->Play();
+    SetJoystickEnabled(false);
+}
+
+void GameController::CompleteMiniGame(bool iswin) {
+    if (MiniGameController* mini = miniGameController.Get()) mini->Complete(iswin);
+    if (iswin) {
+        SetCam(CameraState::Running);
+        SetJoystickEnabled(true);
+    }
+}
+
+void GameController::StopNPCs() {
+    if (currentLevel) currentLevel->StopAllNPCs();
+}
+
+void GameController::SetJoystickEnabled(bool) {}
+
+}  // namespace Doll

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "core/events/GameEvents.h"
+#include "core/singleton/Singleton.h"
+#include "game/data/Enums.h"
+#include "platform/loop/Routine.h"
+#include "platform/scene/ObjRef.h"
+
+namespace Doll {
+
+class CharactorManager;
+class Level;
+class MiniGameController;
+class Player;
+class ThemeSwitcher;
+
+// Drives one run after another: loads the level, starts and ends runs, revives, moves on or repeats, and
+// hands control to a mini-game and back.
+class GameController : public Tamsort::Core::Runtime::Singleton<GameController> {
+public:
+    Platform::ObjRef<MiniGameController> miniGameController;
+    Platform::ObjRef<Level> currentLevel;
+    Platform::ObjRef<Player> player;
+    std::array<Platform::ObjRef<Player>, 2> players;  // by RunnerType: Imposter, Poppy
+    int currentLevelNumber = 0;
+    bool isWin = false;
+    bool isGenRandomLevel = false;
+    Platform::ObjRef<CharactorManager> charactorManager;
+    Platform::ObjRef<ThemeSwitcher> themeSwitcher;
+    std::vector<BoosterType> boosterRandInGame;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void LoadGame();
+    void Play();
+    void EndGame(bool isWin, int gold, float time, int rank);
+    void Revive();
+    void NextGame();
+    void Replay();
+    void Previous();
+    void StartMiniGame(MiniGameController* miniGame);
+    void CompleteMiniGame(bool iswin);
+    void StopNPCs();
+    void ChangePlayerSkinModel();
+    void ChangePet();
+    void RemovePet();
+    BoosterType GetRandBooster();
+    void SetUpBoosterPool();
+
+    // True while a level load is still running over frames.
+    bool isLoading() const { return loading_; }
+
+protected:
+    void Init() override;
+
+private:
+    Platform::Routine LoadLevel(int level);
+    Platform::Routine IEnd(bool isWinRun, int gold, float time, int rank);
+    Platform::Routine HideNameNPC();
+    void SetInfoCharactorManager();
+    void InitCharactorManager();
+    void DoorIn(const Tamsort::Core::Runtime::DoorInEvent& e);
+    static void SetJoystickEnabled(bool enabled);
+
+    bool loading_ = false;
+};
+
+}  // namespace Doll

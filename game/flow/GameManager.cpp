@@ -1,0 +1,79 @@
+#include "game/flow/GameManager.h"
+
+#include "core/events/EventManager.h"
+#include "platform/loop/Time.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
+#include "services/remoteconfig/RemoteConfigParameters.h"
+#include "services/tracking/TrackingConstants.h"
+#include "services/tracking/TrackingManager.h"
+
+namespace Doll {
+
+using Tamsort::Core::Runtime::EventManager;
+using Tamsort::RemoteConfig::RemoteConfigManager;
+using Tamsort::RemoteConfig::RemoteConfigParameters;
+
+void GameManager::Init() {
+    const GameData& data = GameData::Shared();
+    config = data.config;
+    GoldRewardData = data.GoldRewardData;
+    spriteCollection = data.spriteCollection;
+    dataCollection = data.dataCollection;
+    names = data.names;
+    levelDatabase = &dataCollection.GetLevelDatabase(0);
+    colorDatabase = &dataCollection.GetColorDatabase(0);
+    dataRateNPC = &dataCollection.GetRateNPCDatabases(0);
+
+    ProcessManager = std::make_unique<Tamsort::Core::Runtime::ProcessManager>();
+    names.Init();
+    ProfileLimits limits;
+    limits.flagCount = static_cast<int>(spriteCollection.flags.size());
+    PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits);
+    PlayerProfile->LoadData();
+}
+
+void GameManager::Start() {
+    Platform::Time::SetTargetFrameRate(60);
+    EventManager::Instance().AddListener<Tamsort::Ads::AdsStartEvent, GameManager>(this, &GameManager::OnWatchedAds);
+}
+
+void GameManager::Update() {
+    if (ProcessManager) ProcessManager->UpdateProcesses(Platform::Time::deltaTime());
+}
+
+void GameManager::OnWatchedAds(const Tamsort::Ads::AdsStartEvent& e) {
+    using Tamsort::Ads::AdsType;
+    using Events = Tamsort::Tracking::TrackingEvent;
+    if (e.adsType == AdsType::Rewarded)
+        Tamsort::Tracking::TrackingManager::TrackEvent(Events::reward_watched);
+    else if (e.adsType == AdsType::Interstitial)
+        Tamsort::Tracking::TrackingManager::TrackEvent(Events::interstitial_watched);
+}
+
+void GameManager::LoadDataByRemoteConfig() {
+    config.SetRemoteData();
+    RemoteConfigManager* remote = RemoteConfigManager::Instance();
+    const int levelData = remote ? remote->GetInt(RemoteConfigParameters::LEVEL_DATA, 0) : 0;
+    levelDatabase = &dataCollection.GetLevelDatabase(levelData);
+    dataRateNPC = &dataCollection.GetRateNPCDatabases(levelData);
+    const int colorData = remote ? remote->GetInt(RemoteConfigParameters::COLOR_DATA, 0) : 0;
+    colorDatabase = &dataCollection.GetColorDatabase(colorData);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && PlayerProfile) PlayerProfile->SaveData();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (ProcessManager) ProcessManager->PauseProcesses(paused);
+}
+
+void GameManager::OnApplicationQuit() {
+    if (PlayerProfile) PlayerProfile->SaveData();
+}
+
+void GameManager::OnDestroy() {
+    EventManager::Instance().RemoveListener<Tamsort::Ads::AdsStartEvent, GameManager>(this, &GameManager::OnWatchedAds);
+}
+
+}  // namespace Doll

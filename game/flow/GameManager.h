@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+
+#include "core/process/ProcessManager.h"
+#include "core/singleton/Singleton.h"
+#include "game/data/GameData.h"
+#include "profile/PlayerProfile.h"
+#include "services/ads/AdsTypes.h"
+
+namespace Doll {
+
+// Owner of the data assets, the player profile and the process manager for the whole application.
+class GameManager : public Tamsort::Core::Runtime::Singleton<GameManager> {
+public:
+    static constexpr Tamsort::Core::Runtime::SingletonAttribute kSingletonAttribute{"GameManager", true};
+
+    // The assets (shared, read-only but for remote values copied into config).
+    Config config;
+    Doll::GoldRewardData GoldRewardData;
+    SpriteCollection spriteCollection;
+    DataCollection dataCollection;
+    NameData names;
+    // Chosen at start-up from remote configuration.
+    const LevelDatatbase* levelDatabase = nullptr;
+    const ColorDatabase* colorDatabase = nullptr;
+    const RawLevelNPCData* dataRateNPC = nullptr;
+
+    std::unique_ptr<Doll::PlayerProfile> PlayerProfile;
+    std::unique_ptr<Tamsort::Core::Runtime::ProcessManager> ProcessManager;
+
+    // Copies the remote values into config and picks the level, NPC-rate and colour databases.
+    void LoadDataByRemoteConfig();
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+protected:
+    void Init() override;
+
+private:
+    void OnWatchedAds(const Tamsort::Ads::AdsStartEvent& e);
+};
+
+}  // namespace Doll

@@ -1,0 +1,27 @@
+#include "game/flow/LevelDatatbase.h"
+
+#include "game/data/ContentReader.h"
+#include "game/flow/Level.h"
+#include "platform/scene/World.h"
+#include "platform/util/Log.h"
+
+namespace Doll {
+
+std::pair<Level*, bool> LevelDatatbase::InstantiateLevel(int levelId) const {
+    const bool generated = levelId < 0 || levelId >= static_cast<int>(levels.size());
+    const std::string& path = generated ? levelBase : levels[static_cast<size_t>(levelId)];
+    Platform::GameObject* object = Platform::Instantiate(path);
+    Level* level = object ? object->GetComponent<Level>() : nullptr;
+    if (object && !level) Platform::Log::Error("Level template \"" + path + "\" has no Level");
+    return {level, generated};
+}
+
+LevelDatatbase LevelDatatbase::Read(const ContentReader& r) {
+    LevelDatatbase d;
+    d.name = r.String("name");
+    d.levelBase = r.String("levelBase");
+    d.levels = r.StringList("levels");
+    return d;
+}
+
+}  // namespace Doll

@@ -1,0 +1,156 @@
+#include "profile/PlayerProfile.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/GameEvents.h"
+#include "core/utils/TimeUtils.h"
+#include "game/flow/GameController.h"
+#include "game/data/PreferenceKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/util/Log.h"
+#include "profile/ProfileEvents.h"
+#include "profile/ProfileKeys.h"
+
+namespace Doll {
+namespace {
+
+using Platform::PlayerPrefs;
+using Keys = PreferenceKeys;
+using Tamsort::Core::Runtime::EventManager;
+
+// A saved int checked by `valid`; anything else is logged and replaced by the default.
+template <class Valid>
+int ReadChecked(const char* key, int fallback, Valid valid) {
+    const int value = PlayerPrefs::GetInt(key, fallback);
+    if (valid(value)) return value;
+    Platform::Log::Warning(std::string("Saved \"") + key + "\" = " + std::to_string(value) +
+                           " is out of range; using " + std::to_string(fallback));
+    return fallback;
+}
+
+void ReadSkinList(const char* ownedKey, const char* videoKey, int count, std::vector<int>& owned,
+                  std::vector<int>& videos) {
+    owned.clear();
+    videos.clear();
+    for (int i = 0; i < count; ++i) {
+        owned.push_back(PlayerPrefs::GetInt(IndexedKey(ownedKey, i), 0));
+        videos.push_back(PlayerPrefs::GetInt(IndexedKey(videoKey, i), 0));
+    }
+}
+
+void WriteSkinList(const char* ownedKey, const char* videoKey, const std::vector<int>& owned,
+                   const std::vector<int>& videos) {
+    for (size_t i = 0; i < owned.size(); ++i) PlayerPrefs::SetInt(IndexedKey(ownedKey, static_cast<int>(i)), owned[i]);
+    for (size_t i = 0; i < videos.size(); ++i) PlayerPrefs::SetInt(IndexedKey(videoKey, static_cast<int>(i)), videos[i]);
+}
+
+}  // namespace
+
+void PlayerProfile::LoadData() {
+    const ProfileLimits& l = limits_;
+    level = ReadChecked(Keys::Level, 0, [](int v) { return v >= 0; });
+    gold = PlayerPrefs::GetInt(Keys::gold, 10);
+    isSetNewName = PlayerPrefs::GetInt(Keys::is_set_new_name, 0) != 0;
+    playerFlag = ReadChecked(Keys::player_flag, 0, [&](int v) { return v >= 0 && v < l.flagCount; });
+    playerName = PlayerPrefs::GetString(Keys::player_name, "456Player");
+    hatUse = static_cast<HatType>(ReadChecked(Keys::hat, 99, [&](int v) { return (v >= 0 && v < l.hatCount) || v == 99; }));
+    bodyUse = static_cast<BodyType>(ReadChecked(Keys::body, 0, [&](int v) { return v >= 0 && v < l.bodyCount; }));
+    petUse = static_cast<PetType>(ReadChecked(Keys::pet, 99, [&](int v) { return (v >= 0 && v < l.petCount) || v == 99; }));
+    playerType = static_cast<RunnerType>(ReadChecked(Keys::player_type, 0, IsValidRunnerType));
+    petType = static_cast<PetType>(ReadChecked(Keys::pet_type, 99, [&](int v) { return (v >= 0 && v < l.petCount) || v == 99; }));
+
+    ReadSkinList(Keys::hat, Keys::hat_video, l.hatCount, hats, videohats);
+    ReadSkinList(Keys::body, Keys::body_video, l.bodyCount, bodys, videobodys);
+    ReadSkinList(Keys::pet, Keys::pet_video, l.petCount, pets, videopets);
+    if (!bodys.empty()) bodys[0] = 1;
+
+    LastOnlineTimeInSecs = PlayerPrefs::GetInt(Keys::LAST_TIME_ONLINE, 0);
+
+    LevelRandomProfile.Load();
+    TutorialProfile.Load();
+}
+
+void PlayerProfile::SaveData() {
+    PlayerPrefs::SetInt(Keys::Level, level);
+    PlayerPrefs::SetInt(Keys::gold, gold);
+    PlayerPrefs::SetInt(Keys::is_set_new_name, isSetNewName ? 1 : 0);
+    PlayerPrefs::SetInt(Keys::player_flag, playerFlag);
+    PlayerPrefs::SetString(Keys::player_name, playerName);
+    PlayerPrefs::SetInt(Keys::hat, static_cast<int>(hatUse));
+    PlayerPrefs::SetInt(Keys::body, static_cast<int>(bodyUse));
+    PlayerPrefs::SetInt(Keys::pet, static_cast<int>(petUse));
+    PlayerPrefs::SetInt(Keys::player_type, static_cast<int>(playerType));
+    PlayerPrefs::SetInt(Keys::pet_type, static_cast<int>(petType));
+    WriteSkinList(Keys::hat, Keys::hat_video, hats, videohats);
+    WriteSkinList(Keys::body, Keys::body_video, bodys, videobodys);
+    WriteSkinList(Keys::pet, Keys::pet_video, pets, videopets);
+    LastOnlineTimeInSecs = Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond();
+    PlayerPrefs::SetInt(Keys::LAST_TIME_ONLINE, LastOnlineTimeInSecs);
+    TutorialProfile.Save();
+    PlayerPrefs::Save();
+}
+
+void PlayerProfile::ChangedGold(int value) {
+    gold += value;
+    EventManager::Instance().Raise(Tamsort::Core::Runtime::GoldChangeEvent(gold));
+}
+
+std::vector<int>* PlayerProfile::Owned(SkinType type) {
+    switch (type) {
+        case SkinType::Hat: return &hats;
+        case SkinType::Body: return &bodys;
+        case SkinType::Pet: return &pets;
+    }
+    return nullptr;
+}
+
+void PlayerProfile::UnlockSkin(SkinType skinType, int index, int price) {
+    std::vector<int>* owned = Owned(skinType);
+    if (!owned || index < 0 || index >= static_cast<int>(owned->size())) {
+        Platform::Log::Error("UnlockSkin: no skin " + std::to_string(index) + " of kind " +
+                             std::to_string(static_cast<int>(skinType)));
+        return;
+    }
+    (*owned)[static_cast<size_t>(index)] = 1;
+    ChangedGold(-price);
+    Use(skinType, index);
+    SaveData();
+}
+
+void PlayerProfile::Use(SkinType skinType, int index) {
+    switch (skinType) {
+        case SkinType::Hat:
+            hatUse = static_cast<HatType>(index);
+            EventManager::Instance().Raise(HatChangeEvent(hatUse));
+            break;
+        case SkinType::Body:
+            bodyUse = static_cast<BodyType>(index);
+            playerType = bodyUse == BodyType::Poppy ? RunnerType::Poppy : RunnerType::Imposter;
+            if (auto* game = GameController::Instance()) game->ChangePlayerSkinModel();
+            EventManager::Instance().Raise(BodyChangeEvent(bodyUse));
+            break;
+        case SkinType::Pet:
+            petUse = static_cast<PetType>(index);
+            petType = petUse;
+            if (auto* game = GameController::Instance()) game->ChangePet();
+            break;
+    }
+}
+
+void PlayerProfile::Remove(SkinType skinType, int) {
+    switch (skinType) {
+        case SkinType::Hat:
+            hatUse = HatType::None;
+            EventManager::Instance().Raise(HatChangeEvent(HatType::None));
+            break;
+        case SkinType::Body:
+            bodyUse = BodyType::Varrow456;
+            EventManager::Instance().Raise(BodyChangeEvent(BodyType::Varrow456));
+            break;
+        case SkinType::Pet:
+            petUse = PetType::None;
+            if (auto* game = GameController::Instance()) game->RemovePet();
+            break;
+    }
+}
+
+}  // namespace Doll

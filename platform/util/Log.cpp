@@ -11,6 +11,7 @@ namespace {
 
 struct LogState {
     LogLevel filter = LogLevel::Info;
+    bool filterPinned = false;
     std::shared_ptr<spdlog::logger> console;
     std::shared_ptr<spdlog::logger> file;
     bool consoleEnabled = true;
@@ -56,7 +57,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (auto& [id, sink] : sinks) sink(level, text);
 }
 
-void Log::SetFilter(LogLevel minimum) { State().filter = minimum; }
+void Log::SetFilter(LogLevel minimum) {
+    if (!State().filterPinned) State().filter = minimum;
+}
+
+void Log::PinFilter(LogLevel minimum) {
+    State().filter = minimum;
+    State().filterPinned = true;
+}
 LogLevel Log::Filter() { return State().filter; }
 void Log::SetConsole(bool enabled) { State().consoleEnabled = enabled; }
 

@@ -24,6 +24,8 @@ public:
     // Messages below the filter are dropped everywhere ("errors only" is SetFilter(LogLevel::Error)).
     static void SetFilter(LogLevel minimum);
     static LogLevel Filter();
+    // Sets the filter and keeps it: later SetFilter calls are ignored (a level chosen on the command line).
+    static void PinFilter(LogLevel minimum);
 
     static void SetConsole(bool enabled);
     static void OpenFile(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "game/flow/Level.h"
@@ -167,5 +168,35 @@ TEST_P(StartupWithoutRemote, ProceedsToTheGameScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, StartupWithoutRemote, ::testing::Values(0, 1, 2));
+
+}  // namespace
+
+namespace {
+
+class StartupWithRemoteValues : public DollTest::GameFlowFixture {
+protected:
+    void SetUp() override {
+        std::ofstream(data_.path() / "remote_config.json")
+            << R"({"isLeaderBoardView": false, "color": 2, "camera": 3, "isRename": false, "level": 5})";
+        GameFlowFixture::SetUp();
+    }
+};
+
+TEST_F(StartupWithRemoteValues, RemoteValuesReachConfigAndChooseTheDatabases) {
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    const GameManager& gm = *GameManager::Instance();
+    EXPECT_FALSE(gm.config.isLeaderBoardView);
+    EXPECT_EQ(gm.config.colorIndex, 2);
+    EXPECT_EQ(gm.config.cameraType, 3);
+    EXPECT_EQ(gm.colorDatabase->name, "theme_night");
+    // "level" 5 wraps around the two NPC-rate databases to the second.
+    EXPECT_EQ(gm.dataRateNPC->name, "npc_rate_tough");
+    // Keys the file leaves out keep the defaults of the remote parameters' asset.
+    EXPECT_EQ(gm.config.dailyRewardLevelShow, 5);
+    EXPECT_TRUE(gm.config.isDailyRewardView);
+    // No rename screen when remote configuration switches it off.
+    EXPECT_TRUE(UIMainManager::Instance()->homeCanvas->isShown);
+    EXPECT_FALSE(UIMainManager::Instance()->RenameCanvas->isShown);
+}
 
 }  // namespace

@@ -1,0 +1,173 @@
+#pragma once
+// Bullet-side state of the physics world. Only the physics sources include this header.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/ObjRef.h"
+
+namespace Platform::detail {
+
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+// What a Bullet collision object stands for (its user index; the user pointer is the node).
+enum ObjectKind : int { kStandaloneObject = 1, kBodyObject = 2, kQueryObject = 3 };
+
+struct BodyNode;
+
+// One collider in the world: either a child of its rigidbody's compound shape, or a collision object of its own
+// (a static collider, a trigger, or a concave mesh; the last two follow their rigidbody as kinematic objects).
+struct ColliderNode {
+    PhysicsSystem::Impl* owner = nullptr;
+    Collider* collider = nullptr;
+    ObjRef<Collider> ref;
+    BodyNode* body = nullptr;  // the rigidbody it moves with, or nullptr when static
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;           // storage of a concave mesh shape
+    std::unique_ptr<btCollisionObject> object;      // when standalone
+    int childIndex = -1;                            // when a compound child
+    uint64_t version = UINT64_MAX;                  // transform world version last picked up
+    glm::vec3 builtScale{1.0f};
+    int layer = 0;
+    bool trigger = false;
+    bool concave = false;
+    float volume = 0.0f;
+    // The shape as built, for exact ray tests (world units): box half extents; sphere or capsule radius;
+    // capsule half segment along `axis`.
+    ColliderShape kind = ColliderShape::Box;
+    glm::vec3 half{0.0f};
+    float radius = 0.0f;
+    float halfSegment = 0.0f;
+    int axis = 1;
+    bool convexHull = false;
+    // As a compound child: pose relative to the body's object (unscaled frame), before the centre of mass.
+    glm::vec3 offsetPosition{0.0f};
+    glm::quat offsetRotation{1, 0, 0, 0};
+
+    bool standalone() const { return object != nullptr; }
+};
+
+struct BodyNode {
+    PhysicsSystem::Impl* owner = nullptr;
+    Rigidbody* rb = nullptr;
+    ObjRef<Rigidbody> ref;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;  // null when the body uses its only child's shape directly
+    std::vector<ColliderNode*> children;   // compound children; index == child index
+    std::vector<ColliderNode*> followers;  // standalone colliders moving with the body
+    glm::vec3 com{0.0f};                   // centre of mass in the object's unscaled frame
+    uint64_t version = UINT64_MAX;
+    glm::vec3 preVelocity{0.0f};
+    bool inWorld = false;
+    bool compoundDirty = true;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    glm::vec3 movePosition{0.0f};
+    glm::quat moveRotation{1, 0, 0, 0};
+    glm::vec3 pendingForce{0.0f};   // added before the body entered the world
+    glm::vec3 pendingTorque{0.0f};
+};
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+struct PairState {
+    ObjRef<Collider> a, b;
+    bool trigger = false;
+    uint64_t seenStep = 0;
+};
+
+struct ContactEvent {
+    enum Kind : uint8_t { Enter, Stay, Exit } kind = Enter;
+    bool trigger = false;
+    PairKey key;
+    ObjRef<Collider> a, b;
+    ObjRef<Rigidbody> rbA, rbB;
+    std::vector<ContactPoint> contactsForA;  // normals point from b towards a
+    glm::vec3 velocityA{0.0f}, velocityB{0.0f};
+};
+
+uint64_t HandleKey(const Object* o);
+
+}  // namespace Platform::detail
+
+namespace Platform {
+
+struct PhysicsSystem::Impl {
+    explicit Impl(PhysicsSystem& owner);
+    ~Impl();
+
+    PhysicsSystem& system;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    btEmptyShape emptyShape;
+
+    std::vector<std::unique_ptr<detail::ColliderNode>> colliders;
+    std::vector<std::unique_ptr<detail::BodyNode>> bodies;
+    std::map<detail::PairKey, detail::PairState> pairs;
+    std::array<uint32_t, 32> layerCollides{};  // bit j of row i: layers i and j collide
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    uint64_t steps = 0;
+    bool delivering = false;
+
+    // Membership.
+    detail::BodyNode* FindBody(const Collider& c) const;
+    void Attach(detail::ColliderNode& n);
+    void Detach(detail::ColliderNode& n);
+    void BuildShape(detail::ColliderNode& n);
+    void RebuildCompound(detail::BodyNode& b);
+    void AddBodyToWorld(detail::BodyNode& b);
+    void RemoveBodyFromWorld(detail::BodyNode& b);
+    void ApplyBodySettings(detail::BodyNode& b);
+    void CleanPairs(btCollisionObject* o);
+    btCollisionObject* ObjectOf(const detail::ColliderNode& n) const;
+
+    // Poses.
+    void ColliderWorldPose(const detail::ColliderNode& n, glm::vec3& pos, glm::quat& rot) const;
+    btTransform BodyWorldTransform(const detail::BodyNode& b) const;
+    // Where a collider's shape is in the world now (its standalone object, or its place in its body).
+    btTransform ShapeWorldTransform(const detail::ColliderNode& n) const;
+    void Sync();
+    void WriteBack();
+    void WakeBodiesNear(btCollisionObject& o);
+
+    // Contacts.
+    bool LayersCollide(int a, int b) const;
+    bool ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const;
+    detail::ColliderNode* Resolve(const btCollisionObject* o, int childIndex) const;
+    bool ObjectAwake(const detail::ColliderNode& n) const;
+    void GatherContacts(std::vector<detail::ContactEvent>& events);
+    void EndPairsOf(const Collider& c, std::vector<detail::ContactEvent>& events);
+    void Deliver(std::vector<detail::ContactEvent>& events);
+    void DeliverSide(Collider& self, Rigidbody* selfRb, Collider& other, Rigidbody* otherRb,
+                     const detail::ContactEvent& e, bool sideA);
+
+    // Queries.
+    struct Filter {
+        int mask = ~0;
+        bool triggers = true;
+    };
+    Filter MakeFilter(int mask, QueryTriggerInteraction q) const;
+    static bool Accepts(const detail::ColliderNode* n, const Filter& f);
+    RaycastHit MakeHit(const detail::ColliderNode& n, const glm::vec3& point, const glm::vec3& normal, float distance,
+                       int triangle) const;
+    std::vector<detail::ColliderNode*> Overlap(btCollisionShape& shape, const btTransform& pose, const Filter& f);
+};
+
+}  // namespace Platform

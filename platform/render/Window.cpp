@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/loop/Engine.h"
+#include "platform/render/GpuContext.h"
 
 namespace Platform {
 
@@ -16,7 +17,10 @@ bool Window::DisplayAvailable() {
 }
 
 Window::~Window() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) {
+        GpuContext::Detach();
+        SDL_GL_DeleteContext(context_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -47,6 +51,7 @@ bool Window::Open(const Settings& settings) {
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    GpuContext::Attach();
     return true;
 }
 

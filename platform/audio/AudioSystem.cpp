@@ -1,0 +1,30 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/loop/Engine.h"
+#include "platform/util/Log.h"
+
+namespace Platform {
+
+AudioSystem::AudioSystem(bool useDevice) {
+    if (useDevice) {
+        auto mixer = std::make_unique<MixerAudioBackend>();
+        if (mixer->Open()) {
+            backend_ = std::move(mixer);
+            return;
+        }
+        Log::Info("No audio device; playing silently");
+    }
+    backend_ = std::make_unique<SilentAudioBackend>();
+}
+
+AudioSystem::~AudioSystem() = default;
+
+AudioBackend& AudioSystem::CurrentBackend() {
+    if (Engine* engine = Engine::TryCurrent())
+        if (AudioSystem* system = engine->FindSystem<AudioSystem>()) return system->backend();
+    static SilentAudioBackend silent;
+    return silent;
+}
+
+}  // namespace Platform

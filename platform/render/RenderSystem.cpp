@@ -1,0 +1,48 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/loop/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GpuContext.h"
+#include "platform/render/SceneRenderer.h"
+
+namespace Platform {
+namespace {
+
+int g_screenWidth = 540;
+int g_screenHeight = 960;
+
+}  // namespace
+
+int Screen::width() { return g_screenWidth; }
+int Screen::height() { return g_screenHeight; }
+void Screen::SetSize(int width, int height) {
+    g_screenWidth = width > 0 ? width : 1;
+    g_screenHeight = height > 0 ? height : 1;
+}
+
+RenderSettings& RenderSettings::Current() {
+    if (Engine* engine = Engine::TryCurrent())
+        if (RenderSystem* system = engine->FindSystem<RenderSystem>()) return system->settings();
+    static RenderSettings fallback;
+    return fallback;
+}
+
+RenderSystem::RenderSystem() { Screen::SetSize(width_, height_); }
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetViewportSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    Screen::SetSize(width, height);
+}
+
+void RenderSystem::Render() {
+    if (!GpuContext::Available()) return;
+    if (!renderer_ || rendererGeneration_ != GpuContext::Generation()) {
+        renderer_ = std::make_unique<SceneRenderer>();
+        rendererGeneration_ = GpuContext::Generation();
+    }
+    renderer_->Draw(Camera::main(), settings_, width_, height_, stats_);
+}
+
+}  // namespace Platform

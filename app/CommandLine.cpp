@@ -15,8 +15,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--frames", out.frames, "Quit cleanly after this many frames")->check(CLI::PositiveNumber);
     app.add_option("--data-dir", out.dataDir, "Folder for saved progress, analytics and the log");
     app.add_option("--seed", out.seed, "Seed of the random source");
-    app.add_option("--log-level", out.logLevel, "Lowest level logged: info, warning or error")
+    app.add_option("--remote-config", out.remoteConfig, "Remote configuration values (JSON) to start with")
+        ->check(CLI::ExistingFile);
+    app.add_option("--log-level", out.logLevel, "Lowest level logged, for the whole run: info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}));
+    app.add_flag("--demo", out.demo, "Show the presentation demo scene (course, doll, crowd, a panel)");
+    auto* shot = app.add_option("--screenshot", out.screenshot, "Save a PNG of one frame to FILE, then quit");
+    shot->excludes(app.get_option("--headless"));
+    app.add_option("--at-frame", out.atFrame, "The frame --screenshot saves (default 3)")
+        ->check(CLI::PositiveNumber)
+        ->needs(shot);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -28,6 +36,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     }
     if (out.dataDir && out.dataDir->empty()) {
         std::cerr << "dollrun: --data-dir needs a folder name\n";
+        return 2;
+    }
+    if (out.screenshot && out.screenshot->empty()) {
+        std::cerr << "dollrun: --screenshot needs a file name\n";
         return 2;
     }
     return std::nullopt;

@@ -11,7 +11,11 @@ struct CommandLine {
     std::optional<uint64_t> frames;  // stop after this many frames
     std::optional<std::string> dataDir;
     std::optional<uint32_t> seed;
-    std::string logLevel = "info";
+    std::optional<std::string> logLevel;      // pinned for the whole run when given
+    std::optional<std::string> remoteConfig;  // remote values file instead of the data directory's
+    bool demo = false;                      // the presentation demo scene instead of the game
+    std::optional<std::string> screenshot;  // save a PNG of frame atFrame, then quit
+    uint64_t atFrame = 3;
 };
 
 // Parses argv. Answers an exit code when the program should stop now (0 after --help, 2 on bad input,

@@ -1,21 +1,22 @@
 #include "app/Program.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/CommandLine.h"
-#include "app/StartupScenes.h"
+#include "app/Presentation.h"
+#include "app/GameBoot.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/util/Log.h"
 #include "platform/util/Paths.h"
 #include "platform/util/Random.h"
+#include "presentation/demo/DemoScene.h"
 
 namespace Doll {
 namespace {
@@ -42,26 +43,37 @@ void RunHeadless(Platform::Engine& engine, const CommandLine& cl) {
     while (!ShouldStop(engine, cl)) engine.RunFrame(kFrame);
 }
 
-int RunWindowed(Platform::Engine& engine, const CommandLine& cl) {
-    Platform::Window window;
+std::unique_ptr<Platform::Window> OpenWindow(const CommandLine& cl) {
+    auto window = std::make_unique<Platform::Window>();
     Platform::Window::Settings settings;
     settings.offscreen = cl.offscreen;
     settings.vsync = !cl.offscreen;
-    if (!window.Open(settings)) {
-        std::cerr << "dollrun: " << window.error() << "\n";
-        return 1;
+    if (!window->Open(settings)) {
+        std::cerr << "dollrun: " << window->error() << "\n";
+        return nullptr;
     }
+    return window;
+}
+
+// Saves the frame just drawn; false when the picture could not be written.
+bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
+    const bool saved = Platform::SavePng(Platform::CaptureFramebuffer(window.width(), window.height()), file);
+    if (saved) Platform::Log::Info("Screenshot saved to " + file);
+    return saved;
+}
+
+int RunWindowed(Platform::Engine& engine, Platform::Window& window, Presentation& presentation,
+                const CommandLine& cl) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!ShouldStop(engine, cl)) {
         window.PollEvents(engine);
+        presentation.SetViewportSize(window.width(), window.height());
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.RunFrame(dt);
-        glViewport(0, 0, window.width(), window.height());
-        glClearColor(0.95f, 0.55f, 0.65f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (cl.screenshot && engine.time().frameCount >= cl.atFrame) return SaveScreenshot(window, *cl.screenshot) ? 0 : 1;
         window.Present();
         // vsync usually paces the loop; this keeps the target frame rate where it does not.
         const int fps = engine.time().targetFrameRate;
@@ -82,28 +94,45 @@ int RunProgram(int argc, char** argv) {
         return 1;
     }
 
-    Platform::LogLevel level = Platform::LogLevel::Info;
-    Platform::ParseLogLevel(cl.logLevel, level);
-    Platform::Log::SetFilter(level);
+    if (cl.logLevel) {
+        Platform::LogLevel level = Platform::LogLevel::Info;
+        Platform::ParseLogLevel(*cl.logLevel, level);
+        Platform::Log::PinFilter(level);
+    }
     if (cl.dataDir) Platform::Paths::SetDataDir(*cl.dataDir);
     if (!Platform::Paths::EnsureDataDir()) return 1;
     Platform::Log::OpenFile(Platform::Paths::DataDir() / "dollrun.log");
     if (cl.seed) Platform::Random::InitState(*cl.seed);
     InstallStopSignals();
+    if (std::string error; !LoadGameContent(error)) {
+        std::cerr << "dollrun: faulty game content: " << error << "\n";
+        return 1;
+    }
 
     Platform::PlayerPrefs::Open(Platform::Paths::DataDir() / "prefs.sqlite3");
     int exitCode = 0;
     {
-        Platform::Engine engine;
-        RegisterScenes(engine.world());
-        engine.world().LoadScene(0);
-        engine.world().ApplyPendingSceneLoad();
-        if (cl.headless)
-            RunHeadless(engine, cl);
-        else
-            exitCode = RunWindowed(engine, cl);
-        engine.SendQuit();
-        Platform::PlayerPrefs::Save();
+        // The window outlives the engine, so GPU objects are released while their context exists.
+        std::unique_ptr<Platform::Window> window;
+        if (!cl.headless) window = OpenWindow(cl);
+        if (cl.headless || window) {
+            Platform::Engine engine;
+            Presentation presentation(engine, window.get(), /*audible=*/!cl.offscreen);
+            BootGame(engine, cl);
+            // The demo stands in for the game scene in pictures until the game draws itself.
+            const bool demo = cl.demo || cl.screenshot.has_value();
+            if (demo) RegisterDemoScene(engine.world());
+            if (demo) engine.world().LoadScene(kDemoSceneIndex);
+            engine.world().ApplyPendingSceneLoad();
+            if (cl.headless)
+                RunHeadless(engine, cl);
+            else
+                exitCode = RunWindowed(engine, *window, presentation, cl);
+            engine.SendQuit();
+            Platform::PlayerPrefs::Save();
+        } else {
+            exitCode = 1;
+        }
     }
     Platform::PlayerPrefs::Close();
     Platform::Log::Info("Quit");

@@ -5,7 +5,14 @@
 
 #include <thread>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/util/Paths.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SqliteQuery.h"
 
 using DollTest::ProcessRunner;
 using DollTest::ReadFile;
@@ -13,14 +20,59 @@ using DollTest::TempDir;
 
 namespace {
 
-TEST(AppProgram, HeadlessRunLoadsTheStartupSceneThenTheGameSceneAndQuitsCleanly) {
+// The level each run started, as analytics heard it.
+std::vector<std::string> PlayedLevels(const std::filesystem::path& dataDir) {
+    auto rows = DollTest::QuerySqlite(dataDir / "analytics.sqlite3",
+                                      "SELECT params FROM analytics_events WHERE service = 'firebase' AND "
+                                      "name = 'play_level' ORDER BY id");
+    std::vector<std::string> levels;
+    for (const auto& row : rows) {
+        auto json = nlohmann::json::parse(row.at(0));
+        levels.push_back(json["params"][0]["value"].get<std::string>());
+    }
+    return levels;
+}
+
+TEST(AppProgram, HeadlessRunBootsIntoTheGameAndSavesTheProfileAtQuit) {
     TempDir data;
-    auto r = ProcessRunner().Run({"--headless", "--frames", "10", "--data-dir", data.path().string()});
+    auto r = ProcessRunner().Run({"--headless", "--frames", "30", "--data-dir", data.path().string(), "--log-level",
+                                  "info"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    const std::string log = ReadFile(data.path() / "dollrun.log");
-    EXPECT_NE(log.find("Game scene loaded"), std::string::npos) << log;
-    EXPECT_NE(log.find("Quit"), std::string::npos) << log;
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.sqlite3"));
+    EXPECT_NE(ReadFile(data.path() / "dollrun.log").find("Quit"), std::string::npos);
+    EXPECT_EQ(PlayedLevels(data.path()), (std::vector<std::string>{"0"}));
+    auto saved = DollTest::QuerySqlite(data.path() / "prefs.sqlite3",
+                                       "SELECT value FROM prefs WHERE key IN ('level', 'gold') ORDER BY key");
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0][0], "10");  // gold
+    EXPECT_EQ(saved[1][0], "0");   // level
+}
+
+TEST(AppProgram, ProgressSavedByOneRunIsWhereTheNextRunStarts) {
+    TempDir data;
+    {
+        Platform::PlayerPrefs::Open(data.path() / "prefs.sqlite3");
+        Platform::PlayerPrefs::SetInt("level", 1);
+        Platform::PlayerPrefs::SetInt("gold", 345);
+        Platform::PlayerPrefs::Close();
+    }
+    auto r = ProcessRunner().Run({"--headless", "--frames", "30", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(PlayedLevels(data.path()), (std::vector<std::string>{"1"}));
+    auto gold = DollTest::QuerySqlite(data.path() / "prefs.sqlite3", "SELECT value FROM prefs WHERE key = 'gold'");
+    ASSERT_EQ(gold.size(), 1u);
+    EXPECT_EQ(gold[0][0], "345");
+}
+
+TEST(AppProgram, FaultyContentStopsStartUpNamingTheFileAndField) {
+    TempDir data;
+    TempDir assets;
+    std::filesystem::copy(Platform::Paths::AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(assets.path() / "data" / "gold_reward.json") << R"({"gold": []})";
+    auto r = ProcessRunner()
+                 .Env("DOLLRUN_ASSETS", assets.path().string())
+                 .Run({"--headless", "--frames", "5", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("gold_reward.json: field 'gold' must not be empty"), std::string::npos) << r.err;
 }
 
 TEST(AppProgram, BadCommandLineGivesAClearMessageAndExitCodeTwo) {
@@ -58,12 +110,10 @@ TEST(AppProgram, StopSignalQuitsCleanly) {
     for (int sig : {SIGTERM, SIGINT}) {
         TempDir data;
         ProcessRunner runner;
-        runner.Start({"--headless", "--data-dir", data.path().string()});
+        runner.Start({"--headless", "--data-dir", data.path().string(), "--log-level", "info"});
         // Wait until the game scene is up, so the signal lands in the frame loop.
-        for (int i = 0; i < 500; ++i) {
-            if (ReadFile(data.path() / "dollrun.log").find("Game scene loaded") != std::string::npos) break;
+        for (int i = 0; i < 500 && !std::filesystem::exists(data.path() / "analytics.sqlite3"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
         auto r = runner.Finish(sig);
         EXPECT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
         EXPECT_NE(ReadFile(data.path() / "dollrun.log").find("Quit"), std::string::npos);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/GameBoot.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
@@ -25,6 +26,8 @@ protected:
     void TearDown() override {
         engine_.reset();
         Platform::PlayerPrefs::Close();
+        // The start-up scene filters the log to errors; later tests need every level back.
+        Platform::Log::SetFilter(Platform::LogLevel::Info);
     }
 
     virtual Platform::SdkSettings Settings() {
@@ -39,6 +42,7 @@ protected:
         engine_.reset();
         Platform::PlayerPrefs::Open(data_.path() / "prefs.sqlite3");
         engine_ = std::make_unique<Platform::Engine>();
+        Doll::AddSimulationSystems(*engine_);
         Platform::SdkHost::Install(*engine_, Settings());
         Doll::RegisterGameScenes(engine_->world(), Tamsort::ServiceSettings{});
         engine_->world().LoadScene(0);

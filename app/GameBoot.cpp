@@ -1,0 +1,48 @@
+#include "app/GameBoot.h"
+
+#include "game/data/ContentReader.h"
+#include "game/data/GameData.h"
+#include "game/flow/GameScenes.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/loop/Engine.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/sdk/SdkHost.h"
+#include "platform/util/Json.h"
+#include "services/ServiceSettings.h"
+
+namespace Doll {
+
+bool LoadGameContent(std::string& error) {
+    try {
+        GameData::SetShared(GameData::Load());
+        Tamsort::ServiceSettings::Load(Tamsort::ServiceSettings::DefaultFile());
+        return true;
+    } catch (const ContentError& e) {
+        error = e.what();
+    } catch (const Platform::JsonFileError& e) {
+        error = e.what();
+    }
+    return false;
+}
+
+void AddSimulationSystems(Platform::Engine& engine) {
+    engine.AddSystem<Platform::InputSystem>();
+    engine.AddSystem<Platform::PhysicsSystem>();
+    engine.AddSystem<Platform::AnimationSystem>();
+    engine.AddSystem<Platform::TweenSystem>();
+}
+
+void BootGame(Platform::Engine& engine, const CommandLine& cl) {
+    AddSimulationSystems(engine);
+    Platform::SdkSettings sdk = Platform::SdkSettings::Load(Platform::SdkSettings::DefaultFile());
+    if (cl.remoteConfig) sdk.remoteConfig.file = *cl.remoteConfig;
+    // Without a window nobody can press an ad's close button: ads play to their end by themselves.
+    if (cl.headless && !sdk.ads.autoOutcome) sdk.ads.autoOutcome = Platform::AdOutcome::Complete;
+    Platform::SdkHost::Install(engine, sdk);
+    RegisterGameScenes(engine.world(), Tamsort::ServiceSettings::Load(Tamsort::ServiceSettings::DefaultFile()));
+    engine.world().LoadScene(0);
+}
+
+}  // namespace Doll

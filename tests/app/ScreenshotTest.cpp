@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <set>
+
+#include "tests/support/ProcessRunner.h"
+
+using DollTest::ProcessRunner;
+using DollTest::TempDir;
+
+namespace {
+
+TEST(AppScreenshot, OffscreenDemoSavesAFullSizedPictureOfTheScene) {
+    TempDir dir;
+    const auto file = dir.path() / "shot.png";
+    auto r = ProcessRunner()
+                 .Env("SDL_VIDEODRIVER", "offscreen")
+                 .Run({"--offscreen", "--demo", "--screenshot", file.string(), "--at-frame", "4", "--data-dir",
+                       (dir.path() / "data").string()});
+    if (r.exitCode != 0 && r.err.find("cannot") != std::string::npos)
+        GTEST_SKIP() << "no offscreen GL on this machine: " << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(pixels, nullptr) << "not a readable PNG";
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    // Not blank: a scene with a sky, a course, a crowd and a panel has many colours, in every part of it.
+    std::set<unsigned> colours;
+    std::set<unsigned> bands[4];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = pixels + (y * w + x) * 3;
+            const unsigned c = (p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3);
+            colours.insert(c);
+            bands[y * 4 / h].insert(c);
+        }
+    stbi_image_free(pixels);
+    EXPECT_GT(colours.size(), 500u);
+    for (const auto& band : bands) EXPECT_GT(band.size(), 50u);
+}
+
+TEST(AppScreenshot, ScreenshotOptionsAreCheckedUpFront) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--at-frame", "5"}, {"--headless", "--screenshot", "x.png"}, {"--screenshot", ""},
+             {"--screenshot", "x.png", "--at-frame", "0"}}) {
+        auto r = ProcessRunner().Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(r.err.find("dollrun:"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

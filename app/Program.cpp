@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Presentation.h"
 #include "app/GameBoot.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
@@ -119,6 +120,7 @@ int RunProgram(int argc, char** argv) {
             Platform::Engine engine;
             Presentation presentation(engine, window.get(), /*audible=*/!cl.offscreen);
             BootGame(engine, cl);
+            if (window) engine.FindSystem<Platform::InputSystem>()->AttachWindow(*window);
             // The demo stands in for the game scene in pictures until the game draws itself.
             const bool demo = cl.demo || cl.screenshot.has_value();
             if (demo) RegisterDemoScene(engine.world());

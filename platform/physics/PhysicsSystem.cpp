@@ -466,13 +466,15 @@ void PhysicsSystem::Impl::Sync() {
             continue;
         }
         if (n.object) {
+            // Bullet does not test a static collider against sleeping bodies: wake those it may have left or
+            // may now reach.
+            if (!n.body) WakeBodiesNear(*n.object);
             glm::vec3 pos;
             glm::quat rot;
             ColliderWorldPose(n, pos, rot);
             n.object->setWorldTransform(btTransform(ToBt(rot), ToBt(pos)));
             n.object->setInterpolationWorldTransform(n.object->getWorldTransform());
             world->updateSingleAabb(n.object.get());
-            // Bullet does not test a static collider against sleeping bodies: wake those it may now reach.
             if (!n.body) WakeBodiesNear(*n.object);
             n.version = v;
         } else if (n.body && n.childIndex >= 0) {

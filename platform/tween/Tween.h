@@ -120,7 +120,7 @@ private:
     explicit Sequence(TweenRef r) : TweenRef(r) {}
 };
 
-// The engine's tween library (the static DOTween-like entry points). Needs a TweenSystem in the engine; without
+// The engine's tween library: static entry points that start tweens. Needs a TweenSystem in the engine; without
 // one, the calls return inactive handles.
 class Tween {
 public:

@@ -35,14 +35,6 @@ CapsuleSegment WorldCapsule(const CapsuleCollider& c) {
 
 }  // namespace
 
-bool Bounds::Contains(const glm::vec3& p) const {
-    return glm::all(glm::lessThanEqual(min(), p)) && glm::all(glm::lessThanEqual(p, max()));
-}
-
-bool Bounds::Intersects(const Bounds& o) const {
-    return glm::all(glm::lessThanEqual(min(), o.max())) && glm::all(glm::lessThanEqual(o.min(), max()));
-}
-
 Collider::~Collider() {
     if (system_) system_->Remove(*this);
 }

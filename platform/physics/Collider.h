@@ -7,6 +7,8 @@
 #include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
 
+#include "platform/util/Bounds.h"
+
 namespace Platform {
 
 class PhysicsSystem;
@@ -14,17 +16,6 @@ class Rigidbody;
 namespace detail {
 struct ColliderNode;
 }
-
-// An axis-aligned box in world space.
-struct Bounds {
-    glm::vec3 center{0.0f};
-    glm::vec3 extents{0.0f};  // half the size
-    glm::vec3 size() const { return extents * 2.0f; }
-    glm::vec3 min() const { return center - extents; }
-    glm::vec3 max() const { return center + extents; }
-    bool Contains(const glm::vec3& p) const;
-    bool Intersects(const Bounds& other) const;
-};
 
 enum class ColliderShape : uint8_t { Box, Sphere, Capsule, Mesh };
 

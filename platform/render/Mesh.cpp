@@ -21,7 +21,6 @@ struct PackedVertex {
 
 }  // namespace
 
-float Bounds::Radius() const { return glm::length(extents); }
 
 Mesh::~Mesh() {
     if (vao_.Live()) glDeleteVertexArrays(1, &vao_.name);

@@ -10,14 +10,9 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/GpuContext.h"
+#include "platform/util/Bounds.h"
 
 namespace Platform {
-
-struct Bounds {
-    glm::vec3 center{0.0f};
-    glm::vec3 extents{0.0f};  // half the size
-    float Radius() const;
-};
 
 // Triangle mesh data. Front faces wind clockwise seen from outside, as the engine the game was designed for
 // does; normals point out of the front face. Vertex arrays are kept on the CPU; the GPU buffers are made on

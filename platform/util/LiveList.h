@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace Platform {
@@ -10,20 +12,54 @@ namespace Platform {
 template <class T>
 class LiveList {
 public:
-    static const std::vector<T*>& All() { return Instances(); }
+    // A view of the list that yields T*. The list holds base pointers: while a T is being built or torn
+    // down it is not yet (or no longer) a T, so the cast happens only when the list is read.
+    class View {
+    public:
+        using Base = typename std::vector<LiveList*>::const_iterator;
+        class Iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = T*;
+            using difference_type = std::ptrdiff_t;
+            using pointer = T**;
+            using reference = T*;
+            explicit Iterator(Base it) : it_(it) {}
+            T* operator*() const { return static_cast<T*>(*it_); }
+            Iterator& operator++() {
+                ++it_;
+                return *this;
+            }
+            bool operator==(const Iterator& o) const { return it_ == o.it_; }
+            bool operator!=(const Iterator& o) const { return it_ != o.it_; }
+
+        private:
+            Base it_;
+        };
+        explicit View(const std::vector<LiveList*>& list) : list_(&list) {}
+        Iterator begin() const { return Iterator(list_->begin()); }
+        Iterator end() const { return Iterator(list_->end()); }
+        size_t size() const { return list_->size(); }
+        bool empty() const { return list_->empty(); }
+
+    private:
+        const std::vector<LiveList*>* list_;
+    };
+
+    static View All() { return View(Instances()); }
 
 protected:
-    LiveList() { Instances().push_back(static_cast<T*>(this)); }
+    LiveList() { Instances().push_back(this); }
     ~LiveList() {
         auto& all = Instances();
-        all.erase(std::find(all.begin(), all.end(), static_cast<T*>(this)));
+        all.erase(std::find(all.begin(), all.end(), this));
     }
     LiveList(const LiveList&) = delete;
     LiveList& operator=(const LiveList&) = delete;
 
 private:
-    static std::vector<T*>& Instances() {
-        static std::vector<T*> instances;
+    static std::vector<LiveList*>& Instances() {
+        static std::vector<LiveList*> instances;
         return instances;
     }
 };

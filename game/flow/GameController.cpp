@@ -7,7 +7,11 @@
 #include "game/flow/Level.h"
 #include "game/flow/MiniGameController.h"
 #include "game/runners/CharactorManager.h"
+#include "game/runners/NPC.h"
+#include "game/runners/PetController.h"
 #include "game/runners/Player.h"
+#include "platform/input/Joystick.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/World.h"
 #include "platform/util/Log.h"
@@ -66,7 +70,7 @@ void GameController::ChangePlayerSkinModel() {
     if (Player* current = player.Get()) {
         carried = current->playerinfor;
         carry = true;
-        if (charactorManager) charactorManager->RemovePlayer(current);
+        if (charactorManager) charactorManager->Remove(current);
         current->gameObject()->SetActive(false);
     }
     const auto type = static_cast<size_t>(Profile().playerType);
@@ -78,12 +82,28 @@ void GameController::ChangePlayerSkinModel() {
     }
     next->gameObject()->SetActive(true);
     if (carry) next->playerinfor = carried;
-    if (charactorManager) charactorManager->AddPlayer(next);
+    if (charactorManager) charactorManager->Add(next);
 }
 
-void GameController::ChangePet() { RemovePet(); }
+void GameController::ChangePet() {
+    RemovePet();
+    const auto type = static_cast<size_t>(Profile().petType);
+    // PetType None (a fresh install) shows no pet.
+    if (type >= pets.size()) return;
+    if (PetController* pet = pets[type].Get()) {
+        pet->gameObject()->SetActive(true);
+        pet->SetInfo();
+    }
+}
 
-void GameController::RemovePet() {}
+void GameController::RemovePet() {
+    for (const auto& ref : pets) {
+        if (PetController* pet = ref.Get()) {
+            pet->Reset();
+            pet->gameObject()->SetActive(false);
+        }
+    }
+}
 
 void GameController::SetUpBoosterPool() {
     boosterRandInGame = {BoosterType::SpeedRun, BoosterType::Push, BoosterType::FreezeEnemy, BoosterType::FreeGold,
@@ -119,7 +139,7 @@ void GameController::LoadGame() {
 Routine GameController::LoadLevel(int level) {
     loading_ = true;
     isWin = false;
-    if (player) player->useGravity = false;
+    if (player && player->Rig()) player->Rig()->SetUseGravity(false);
     if (Level* loaded = currentLevel.Get()) {
         if (MiniGameController* mini = miniGameController.Get()) {
             mini->DestroyAll();
@@ -171,7 +191,15 @@ Routine GameController::LoadLevel(int level) {
 }
 
 void GameController::SetInfoCharactorManager() {
-    if (charactorManager && player) charactorManager->AddPlayer(player.Get());
+    CharactorManager* roster = charactorManager.Get();
+    if (!roster) return;
+    // A new race: the runners of an earlier level are never ranked again.
+    roster->SetInfor();
+    if (player) roster->Add(player.Get());
+    // TotalPlayers counts the player: indices 0 .. TotalPlayers - 2 are every NPC of the level.
+    if (Level* level = currentLevel.Get())
+        for (int i = 0; i <= level->TotalPlayers() - 2; ++i)
+            if (NPC* npc = level->GetNPCByIndex(i)) roster->Add(npc);
 }
 
 void GameController::Play() {
@@ -196,6 +224,7 @@ Routine GameController::HideNameNPC() {
 }
 
 void GameController::EndGame(bool isWinRun, int gold, float time, int rank) {
+    if (onEndGame) onEndGame(isWinRun, gold, time, rank);
     // A run's end is a save point: nothing earned so far may be lost to a crash.
     Profile().SaveData();
     auto* ui = UIMainManager::Instance();
@@ -257,6 +286,13 @@ void GameController::StopNPCs() {
     if (currentLevel) currentLevel->StopAllNPCs();
 }
 
-void GameController::SetJoystickEnabled(bool) {}
+void GameController::SetJoystickEnabled(bool enabled) {
+    Platform::Joystick* joystick = Platform::Joystick::Find("Joystick");
+    if (!joystick) return;
+    if (enabled)
+        joystick->Enable();
+    else
+        joystick->Disable();
+}
 
 }  // namespace Doll

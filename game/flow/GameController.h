@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/events/GameEvents.h"
@@ -13,6 +14,7 @@ namespace Doll {
 class CharactorManager;
 class Level;
 class MiniGameController;
+class PetController;
 class Player;
 class ThemeSwitcher;
 
@@ -24,12 +26,15 @@ public:
     Platform::ObjRef<Level> currentLevel;
     Platform::ObjRef<Player> player;
     std::array<Platform::ObjRef<Player>, 2> players;  // by RunnerType: Imposter, Poppy
+    std::array<Platform::ObjRef<PetController>, kPetKinds> pets;  // by PetType
     int currentLevelNumber = 0;
     bool isWin = false;
     bool isGenRandomLevel = false;
     Platform::ObjRef<CharactorManager> charactorManager;
     Platform::ObjRef<ThemeSwitcher> themeSwitcher;
     std::vector<BoosterType> boosterRandInGame;
+    // Told of every call of EndGame, before it acts (the autoplay bot records each run's end with it).
+    std::function<void(bool isWin, int gold, float time, int rank)> onEndGame;
 
     void Start() override;
     void OnDestroy() override;
@@ -50,6 +55,9 @@ public:
     BoosterType GetRandBooster();
     void SetUpBoosterPool();
 
+    // Switches the on-screen joystick named "Joystick" on or off.
+    static void SetJoystickEnabled(bool enabled);
+
     // True while a level load is still running over frames.
     bool isLoading() const { return loading_; }
 
@@ -63,7 +71,6 @@ private:
     void SetInfoCharactorManager();
     void InitCharactorManager();
     void DoorIn(const Tamsort::Core::Runtime::DoorInEvent& e);
-    static void SetJoystickEnabled(bool enabled);
 
     bool loading_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/process/ProcessManager.h"
 #include "core/singleton/Singleton.h"
 #include "game/data/GameData.h"
+#include "game/flow/Pool.h"
 #include "profile/PlayerProfile.h"
 #include "services/ads/AdsTypes.h"
 
@@ -24,6 +25,8 @@ public:
     const LevelDatatbase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;
     const RawLevelNPCData* dataRateNPC = nullptr;
+    // The templates of the pooled objects and their take/return operations.
+    Doll::Pool pool;
 
     std::unique_ptr<Doll::PlayerProfile> PlayerProfile;
     std::unique_ptr<Tamsort::Core::Runtime::ProcessManager> ProcessManager;

@@ -1,12 +1,22 @@
 #include "game/flow/GameScenes.h"
 
+#include "core/pool/FastPoolManager.h"
+#include "core/tick/TickManager.h"
+#include "game/course/CourseBuilder.h"
 #include "game/data/SceneConstants.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LoadScene.h"
+#include "game/hazards/HazardTemplates.h"
+#include "game/runners/PetController.h"
 #include "game/runners/Player.h"
+#include "game/runners/RunnerTemplates.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/World.h"
+#include "presentation/art/Palette.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/theme/ThemeSwitcher.h"
 #include "services/ServiceSettings.h"
@@ -26,45 +36,68 @@ void BuildStartupScene(Scene& scene) {
     scene.CreateObject("LoadScene")->AddComponent<LoadScene>();
 }
 
-Player* MakeRunnerModel(Scene& scene, const char* name) {
-    GameObject* runner = scene.CreateObject(name);
-    runner->SetTag("Player");
-    auto* player = runner->AddComponent<Player>();
+// A player runner model from its template, waiting inactive until the game controller picks it.
+Player* MakeRunnerModel(Scene& scene, const char* path) {
+    GameObject* runner = scene.world().Instantiate(path);
+    if (!runner) return nullptr;
     runner->SetActive(false);
-    return player;
+    return runner->GetComponent<Player>();
+}
+
+// The sun and the fog over the course.
+void BuildLighting(Scene& scene) {
+    auto& settings = Platform::RenderSettings::Current();
+    settings.ambientLight = Palette::Ambient;
+    settings.fog = true;
+    settings.fogColor = Palette::Fog;
+    settings.fogStartDistance = 45.0f;
+    settings.fogEndDistance = 140.0f;
+    GameObject* sun = scene.CreateObject("Sun");
+    sun->transform().SetEulerAngles({50, -35, 0});
+    auto* light = sun->AddComponent<Platform::Light>();
+    light->color = Palette::Sun;
+    light->intensity = 0.62f;
 }
 
 void BuildGameScene(Scene& scene) {
-    scene.CreateObject("CameraController")->AddComponent<CameraController>();
+    // The runners tick through it; it belongs with the start-up managers and is kept across scenes.
+    if (!Tamsort::Core::Runtime::TickManager::Instance())
+        scene.CreateObject("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
+    BuildLighting(scene);
+    // The pools of every pooled object; its transform (at the origin) is their root.
+    scene.CreateObject("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();
+    CameraController::BuildRig(scene);
+    // The on-screen joystick the player steers with; the game controller switches it on and off.
+    scene.CreateObject("Joystick")->AddComponent<Platform::Joystick>();
     scene.CreateObject("UIMainManager")->AddComponent<UIMainManager>();
     GameObject* controllerObject = scene.CreateObject("GameController");
     controllerObject->SetTag("GameController");
     auto* controller = controllerObject->AddComponent<GameController>();
-    controller->players = {MakeRunnerModel(scene, "Imposter"), MakeRunnerModel(scene, "Poppy")};
-    controller->themeSwitcher = scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>();
-}
-
-// Every level path of the databases builds a level object; the course content comes from the level builder.
-void RegisterLevelTemplates(Platform::TemplateStore& store) {
-    for (const LevelDatatbase& db : GameData::Shared().dataCollection.levelDatatbases) {
-        std::vector<std::string> paths = db.levels;
-        paths.push_back(db.levelBase);
-        for (const std::string& path : paths) {
-            if (store.Contains(path)) continue;
-            store.Register(path, [path] {
-                GameObject* level = GameObject::Create(path.substr(path.find_last_of('/') + 1));
-                level->AddComponent<Level>();
-                return level;
-            });
-        }
+    controller->players = {MakeRunnerModel(scene, RunnerTemplates::PlayerImposter),
+                           MakeRunnerModel(scene, RunnerTemplates::PlayerPoppy)};
+    // The pets wait, hidden, under one parking object until the game controller sends one along.
+    GameObject* parking = scene.CreateObject("Pets");
+    for (int kind = 0; kind < kPetKinds; ++kind) {
+        GameObject* pet = scene.world().Instantiate(std::string(RunnerTemplates::PetPrefix) + std::to_string(kind),
+                                                    &parking->transform());
+        if (!pet) continue;
+        auto* follower = pet->GetComponent<PetController>();
+        follower->rootParent = parking;
+        pet->SetActive(false);
+        controller->pets[static_cast<size_t>(kind)] = follower;
     }
+    controller->themeSwitcher = scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>();
 }
 
 }  // namespace
 
 void RegisterGameScenes(Platform::World& world, const Tamsort::ServiceSettings& services) {
     Tamsort::RegisterServiceTemplates(world.templates(), services);
-    RegisterLevelTemplates(world.templates());
+    // Every designed level, base level and course module read with the level databases.
+    (void)GameData::Shared();
+    RegisterCourseTemplates(world.templates());
+    RegisterRunnerTemplates(world.templates());
+    RegisterHazardTemplates(world.templates());
     world.RegisterScene(Scenes::LoadScene, "LoadScene", BuildStartupScene);
     world.RegisterScene(Scenes::Gameplay_1, "Gameplay_1", BuildGameScene);
 }

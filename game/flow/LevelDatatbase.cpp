@@ -1,5 +1,6 @@
 #include "game/flow/LevelDatatbase.h"
 
+#include "game/course/CourseFile.h"
 #include "game/data/ContentReader.h"
 #include "game/flow/Level.h"
 #include "platform/scene/World.h"
@@ -21,6 +22,15 @@ LevelDatatbase LevelDatatbase::Read(const ContentReader& r) {
     d.name = r.String("name");
     d.levelBase = r.String("levelBase");
     d.levels = r.StringList("levels");
+    // The level files (and the modules their collections name) are content too: read them now, so a fault in
+    // one stops start-up naming the file and field.
+    CourseLibrary& library = CourseLibrary::Shared();
+    try {
+        library.LoadLevel(d.levelBase);
+        for (const std::string& path : d.levels) library.LoadLevel(path);
+    } catch (const ContentError& e) {
+        throw ContentError(r.file() + ": " + e.what());
+    }
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameScenes.h"
+#include "game/flow/Level.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/SdkHost.h"

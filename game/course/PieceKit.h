@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "game/course/CourseFile.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
+
+namespace Doll {
+
+// The parameters of one piece, read with a default for each: a wrong type or a missing value yields the
+// default (the shipped content is checked by the tests, so a mistake there fails a test, not a run).
+class PieceParams {
+public:
+    explicit PieceParams(const Platform::Json& params) : params_(params) {}
+
+    float Float(std::string_view name, float fallback) const;
+    int Int(std::string_view name, int fallback) const;
+    bool Bool(std::string_view name, bool fallback) const;
+    std::string String(std::string_view name, std::string fallback) const;
+    glm::vec3 Vec3(std::string_view name, glm::vec3 fallback) const;
+
+private:
+    const Platform::Json* Find(std::string_view name) const;
+    const Platform::Json& params_;
+};
+
+// Builds the objects of one piece kind under `parent` (the level's or module's root); the builder then
+// applies the piece's name and pose to the returned root object.
+using PieceFactory = std::function<Platform::GameObject*(const PieceParams& params, Platform::Transform& parent)>;
+
+// The registry of piece kinds. The course kit registers its kinds (track, start area, goal, fall-out volume,
+// table, scenery, nested templates) on first use; the hazards of later content register theirs in
+// RegisterPieceKinds (CourseKit.cpp) beside them, so a file naming a kind nobody registered is refused when
+// the content is read.
+class PieceKit {
+public:
+    static PieceKit& Shared();
+
+    void Register(std::string kind, PieceFactory factory);
+    bool Contains(std::string_view kind) const;
+    std::vector<std::string> Kinds() const;
+
+    // Builds one piece under parent, placed by its pose; nullptr (logged) for an unknown kind.
+    Platform::GameObject* Build(const CoursePiece& piece, Platform::Transform& parent) const;
+
+private:
+    std::map<std::string, PieceFactory, std::less<>> factories_;
+};
+
+}  // namespace Doll

@@ -1,0 +1,48 @@
+#include "game/flow/Pool.h"
+
+#include <string>
+
+#include "game/hazards/DieEffect.h"
+#include "game/hazards/Effect.h"
+#include "game/runners/NPC.h"
+#include "platform/util/Log.h"
+
+namespace Doll {
+
+NPC* Pool::InstantiateNPC(const glm::vec3& pos) const { return Take(npcs, pos); }
+
+void Pool::DestroyNPC(Platform::GameObject* object) const { Give(npcs, object); }
+
+namespace {
+
+const Pool::Template<DieEffect>* DieTemplate(const Pool& pool, RunnerType runnerType, DieType dieType) {
+    auto it = pool._dieEffectses.find(runnerType);
+    const size_t die = static_cast<size_t>(dieType);
+    if (it != pool._dieEffectses.end() && die < it->second.size()) return &it->second[die];
+    Platform::Log::Error("No death body for runner type " + std::to_string(static_cast<int>(runnerType)) +
+                         " and die type " + std::to_string(die));
+    return nullptr;
+}
+
+}  // namespace
+
+DieEffect* Pool::InstantiateDieEffect(RunnerType runnerType, DieType dieType, const glm::vec3& pos) const {
+    const auto* templ = DieTemplate(*this, runnerType, dieType);
+    return templ ? Take(*templ, pos) : nullptr;
+}
+
+void Pool::DestroyDieEffect(RunnerType runnerType, DieType dieType, Platform::GameObject* object) const {
+    if (const auto* templ = DieTemplate(*this, runnerType, dieType)) Give(*templ, object);
+}
+
+Effect* Pool::InstantiateEffect(EffectType effectType, const glm::vec3& pos) const {
+    const size_t kind = static_cast<size_t>(effectType);
+    return kind < _effects.size() ? Take(_effects[kind], pos) : nullptr;
+}
+
+void Pool::DestroyEffect(EffectType effectType, Platform::GameObject* object) const {
+    const size_t kind = static_cast<size_t>(effectType);
+    if (kind < _effects.size()) Give(_effects[kind], object);
+}
+
+}  // namespace Doll

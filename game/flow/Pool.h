@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <map>
+
+#include <glm/vec3.hpp>
+
+#include "core/pool/ComponentTemplate.h"
+#include "core/pool/FastPoolManager.h"
+#include "game/hazards/HazardTemplates.h"
+#include "game/runners/RunnerTemplates.h"
+
+namespace Doll {
+
+class DieEffect;
+class Effect;
+class NPC;
+
+// The game's template registry: the template of each kind of pooled object and one take/return pair per
+// kind, over the scene's FastPoolManager. Objects are taken at a world position with no rotation and no parent,
+// and given back only while active (an inactive object is already in its pool). Pools live as long as the
+// manager, so objects given back in one level are reused in the next. Death bodies, effects, cookies, cookie
+// signs, tug pullers and marbles join as their kinds arrive, each a template field and a pair built on
+// Take/Give.
+struct Pool {
+    template <class T>
+    using Template = Tamsort::Core::Runtime::ComponentTemplate<T>;
+
+    Template<NPC> npcs{RunnerTemplates::NPC};
+    // Death bodies by runner type, each indexed by DieType.
+    std::map<RunnerType, std::array<Template<DieEffect>, HazardTemplates::kDieKinds>> _dieEffectses =
+        HazardTemplates::DieEffects();
+    // Effects indexed by EffectType.
+    std::array<Template<Effect>, HazardTemplates::kEffectKinds> _effects = HazardTemplates::Effects();
+
+    NPC* InstantiateNPC(const glm::vec3& pos) const;
+    void DestroyNPC(Platform::GameObject* object) const;
+    // nullptr (logged) for a runner type without bodies.
+    DieEffect* InstantiateDieEffect(RunnerType runnerType, DieType dieType, const glm::vec3& pos) const;
+    void DestroyDieEffect(RunnerType runnerType, DieType dieType, Platform::GameObject* object) const;
+    Effect* InstantiateEffect(EffectType effectType, const glm::vec3& pos) const;
+    void DestroyEffect(EffectType effectType, Platform::GameObject* object) const;
+
+    // The pattern of every pair. Take: the pool of the template (made on first use), an object from it at pos
+    // under parent; nullptr (logged) without a manager or a template. Give: back into the same pool, only if
+    // the object is active.
+    template <class T>
+    static T* Take(const Template<T>& templ, const glm::vec3& pos, Platform::Transform* parent = nullptr) {
+        Tamsort::Core::Runtime::FastPool* pool = Tamsort::Core::Runtime::FastPoolManager::GetPool(templ, true);
+        return pool ? pool->FastInstantiate<T>(pos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent) : nullptr;
+    }
+    template <class T>
+    static void Give(const Template<T>& templ, Platform::GameObject* object) {
+        if (!object || !object->activeSelf()) return;
+        if (Tamsort::Core::Runtime::FastPool* pool = Tamsort::Core::Runtime::FastPoolManager::GetPool(templ, true))
+            pool->FastDestroy(object);
+    }
+};
+
+}  // namespace Doll

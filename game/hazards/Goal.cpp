@@ -1,0 +1,72 @@
+#include "game/hazards/Goal.h"
+
+#include <algorithm>
+
+#include "game/data/SceneConstants.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameManager.h"
+#include "game/runners/CharactorManager.h"
+#include "game/runners/CharactorName.h"
+#include "game/runners/NPC.h"
+#include "game/runners/Player.h"
+#include "platform/input/Joystick.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/camera/CameraController.h"
+#include "services/tracking/TrackingConstants.h"
+#include "services/tracking/TrackingManager.h"
+
+namespace Doll {
+
+using Platform::WaitForSeconds;
+
+void Goal::OnTriggerEnter(Platform::Collider& other) {
+    Charactor* runner = other.gameObject()->GetComponentInParent<Charactor>();
+    if (!runner) return;
+    Platform::GameObject* root = runner->gameObject();
+    if (!root->CompareTag(Tags::Player) && !root->CompareTag(Tags::Pushed)) return;
+    // Once per runner, whichever of its colliders crosses first.
+    const Platform::ObjRef<Charactor> ref(runner);
+    if (runner->IsReachedGoal() || std::find(finishers_.begin(), finishers_.end(), ref) != finishers_.end()) return;
+    finishers_.push_back(ref);
+
+    rank += 1;
+    runner->SetIsReachedGoal(true);
+    if (auto* npc = dynamic_cast<NPC*>(runner)) {
+        if (CharactorName* tag = npc->CharactorName.Get()) tag->ChangeState(true);
+        npc->Stop();
+    }
+    runner->MoveToRankPos(rank);
+
+    auto* player = dynamic_cast<Player*>(runner);
+    if (!player) return;
+    // The daily challenges are credited here once they exist.
+    GameManager* gm = GameManager::Instance();
+    const int level = gm && gm->PlayerProfile ? gm->PlayerProfile->level : 0;
+    Tamsort::Tracking::TrackingManager::TrackEvent(Tamsort::Tracking::TrackingEvent::finish_level,
+                                                   Tamsort::Tracking::TrackingParameter::level, level + 1,
+                                                   Tamsort::Tracking::TrackingParameter::rank, rank);
+    StartCoroutine(Finish(player, rank));
+}
+
+Platform::Routine Goal::Finish(Player* finisher, int finishRank) {
+    const Platform::ObjRef<Player> player(finisher);
+    for (const auto& effect : moneyEffects)
+        if (Platform::ParticleSystem* ps = effect.Get()) ps->Play();
+    GameController* game = GameController::Instance();
+    if (game) game->StopNPCs();
+    if (Platform::Joystick* joystick = Platform::Joystick::Find("Joystick")) joystick->Disable();
+
+    GameManager* gm = GameManager::Instance();
+    const int gold = (gm ? gm->GoldRewardData.GetGold(finishRank) : 0) + player->playerinfor.goldBonus;
+    if (Platform::ParticleSystem* fx = player->fxmoney.Get()) fx->Play();
+    co_await WaitForSeconds{2.0f};
+
+    if (CameraController* cam = CameraController::Instance()) cam->SetCam(CameraState::End);
+    game = GameController::Instance();
+    if (!game) co_return;
+    if (CharactorManager* roster = game->charactorManager.Get()) roster->SetActiveNameCharactors(false);
+    game->EndGame(true, gold, 3.5f, finishRank);
+}
+
+}  // namespace Doll

@@ -1,0 +1,62 @@
+#include "game/hazards/LoseCheck.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "game/flow/GameController.h"
+#include "game/flow/Level.h"
+#include "game/runners/CharactorManager.h"
+#include "game/runners/NPC.h"
+#include "game/runners/Player.h"
+#include "platform/input/Joystick.h"
+#include "platform/physics/Collider.h"
+
+namespace Doll {
+namespace {
+
+// The runners already taken by a fall, each with the life it fell in: a runner meets the volumes with each of
+// its colliders (and adjacent tracks' volumes touch), but falls once per life.
+std::vector<std::pair<Platform::ObjRef<Charactor>, uint32_t>>& Fallen() {
+    static std::vector<std::pair<Platform::ObjRef<Charactor>, uint32_t>> fallen;
+    return fallen;
+}
+
+bool FirstFall(Charactor* runner) {
+    auto& fallen = Fallen();
+    std::erase_if(fallen, [](const auto& entry) { return !entry.first; });
+    const Platform::ObjRef<Charactor> ref(runner);
+    auto it = std::find_if(fallen.begin(), fallen.end(), [&](const auto& entry) { return entry.first == ref; });
+    if (it != fallen.end()) {
+        if (it->second == runner->life()) return false;
+        it->second = runner->life();
+        return true;
+    }
+    fallen.emplace_back(ref, runner->life());
+    return true;
+}
+
+}  // namespace
+
+void LoseCheck::OnTriggerEnter(Platform::Collider& other) {
+    Charactor* runner = other.gameObject()->GetComponentInParent<Charactor>();
+    if (!runner || !FirstFall(runner)) return;
+    GameController* game = GameController::Instance();
+    Level* level = game ? game->currentLevel.Get() : nullptr;
+    CharactorManager* roster = game ? game->charactorManager.Get() : nullptr;
+    if (level && roster && !roster->canSpawn) level->SetTotalPlayers(level->TotalPlayers() - 1);
+    runner->deadType = DeadType::Fall;
+
+    if (auto* npc = dynamic_cast<NPC*>(runner)) {
+        if (level) level->DestroyNPC(npc);
+        return;
+    }
+    auto* player = dynamic_cast<Player*>(runner);
+    if (!player) return;
+    if (Platform::Joystick* joystick = Platform::Joystick::Find("Joystick")) joystick->Disable();
+    if (game) game->EndGame(false, 0, 1.0f, 0);
+    // A fall from the glass bridge (or after its checkpoint) is the glass's; any other is a fall off the course.
+    player->causeOfDead = player->revivePos ? CauseOfDead::ByGlass : CauseOfDead::ByFallOut;
+}
+
+}  // namespace Doll

@@ -22,9 +22,18 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_flag("--demo", out.demo, "Show the presentation demo scene (course, doll, crowd, a panel)");
     auto* shot = app.add_option("--screenshot", out.screenshot, "Save a PNG of one frame to FILE, then quit");
     shot->excludes(app.get_option("--headless"));
-    app.add_option("--at-frame", out.atFrame, "The frame --screenshot saves (default 3)")
+    app.add_option("--at-frame", out.atFrame,
+                   "The frame --screenshot saves (default 3); with --screen, counted from when that screen is up")
         ->check(CLI::PositiveNumber)
         ->needs(shot);
+    app.add_flag("--autoplay", out.autoplay, "A bot plays: it starts runs and steers down the course");
+    app.add_option("--levels", out.levels, "With --autoplay: play this many runs, print one JSON line each, then quit")
+        ->check(CLI::PositiveNumber)
+        ->needs(app.get_option("--autoplay"));
+    app.add_option("--screen", out.screen, "Open the game at one screen with a run staged for it: rename, home, ingame, win or lose")
+        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose"}))
+        ->excludes(app.get_option("--demo"))
+        ->excludes(app.get_option("--autoplay"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -16,6 +16,9 @@ struct CommandLine {
     bool demo = false;                      // the presentation demo scene instead of the game
     std::optional<std::string> screenshot;  // save a PNG of frame atFrame, then quit
     uint64_t atFrame = 3;
+    bool autoplay = false;       // a bot plays through the joystick
+    std::optional<int> levels;   // with autoplay: this many runs, one report line each, then quit
+    std::optional<std::string> screen;  // the game opened at one screen (--screen), a run staged for it
 };
 
 // Parses argv. Answers an exit code when the program should stop now (0 after --help, 2 on bad input,

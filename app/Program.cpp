@@ -6,9 +6,11 @@
 #include <memory>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Presentation.h"
 #include "app/GameBoot.h"
+#include "app/ScreenStage.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -56,6 +58,16 @@ std::unique_ptr<Platform::Window> OpenWindow(const CommandLine& cl) {
     return window;
 }
 
+// Whether the frame just drawn is the one --screenshot saves: --at-frame counts from the start, or with --screen
+// from the frame the staged screen was fully up.
+bool ScreenshotDue(Platform::Engine& engine, const CommandLine& cl) {
+    if (!cl.screenshot) return false;
+    if (!cl.screen) return engine.time().frameCount >= cl.atFrame;
+    const ScreenStage* stage = engine.FindSystem<ScreenStage>();
+    const std::optional<uint64_t> shownAt = stage ? stage->shownAtFrame() : std::nullopt;
+    return shownAt && engine.time().frameCount >= *shownAt + cl.atFrame;
+}
+
 // Saves the frame just drawn; false when the picture could not be written.
 bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
     const bool saved = Platform::SavePng(Platform::CaptureFramebuffer(window.width(), window.height()), file);
@@ -74,7 +86,7 @@ int RunWindowed(Platform::Engine& engine, Platform::Window& window, Presentation
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.RunFrame(dt);
-        if (cl.screenshot && engine.time().frameCount >= cl.atFrame) return SaveScreenshot(window, *cl.screenshot) ? 0 : 1;
+        if (ScreenshotDue(engine, cl)) return SaveScreenshot(window, *cl.screenshot) ? 0 : 1;
         window.Present();
         // vsync usually paces the loop; this keeps the target frame rate where it does not.
         const int fps = engine.time().targetFrameRate;
@@ -121,8 +133,10 @@ int RunProgram(int argc, char** argv) {
             Presentation presentation(engine, window.get(), /*audible=*/!cl.offscreen);
             BootGame(engine, cl);
             if (window) engine.FindSystem<Platform::InputSystem>()->AttachWindow(*window);
-            // The demo stands in for the game scene in pictures until the game draws itself.
-            const bool demo = cl.demo || cl.screenshot.has_value();
+            if (cl.autoplay) InstallAutoplay(engine, cl.levels);
+            if (cl.screen) InstallScreenStage(engine, *ScreenStage::Parse(*cl.screen));
+            // A picture without a staged screen is of the demo scene.
+            const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen);
             if (demo) RegisterDemoScene(engine.world());
             if (demo) engine.world().LoadScene(kDemoSceneIndex);
             engine.world().ApplyPendingSceneLoad();

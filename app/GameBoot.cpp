@@ -3,6 +3,7 @@
 #include "game/data/ContentReader.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameScenes.h"
+#include "game/runners/RunnerTuning.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
@@ -17,6 +18,7 @@ namespace Doll {
 bool LoadGameContent(std::string& error) {
     try {
         GameData::SetShared(GameData::Load());
+        RunnerTuning::SetShared(RunnerTuning::Load());
         Tamsort::ServiceSettings::Load(Tamsort::ServiceSettings::DefaultFile());
         return true;
     } catch (const ContentError& e) {

@@ -1,21 +1,92 @@
 #include "ui/UIMainManager.h"
 
+#include "game/flow/GameManager.h"
+#include "platform/input/Joystick.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiFlyTo.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiPanel.h"
+#include "platform/ui/UiRect.h"
+#include "services/ads/AdManager.h"
+#include "ui/framework/Pictures.h"
+#include "ui/framework/ScreenKit.h"
+#include "ui/reward/ParticleAttractorManager.h"
+#include "ui/run/JoystickView.h"
 
 namespace Doll {
 
+namespace Kit = ScreenKit;
+using Platform::GameObject;
+
+namespace {
+
+// Canvases from the bottom up: the run's header and notices, the screens, then the gold counter with the
+// coins flying to it over every screen.
+constexpr int kHudOrder = 0;
+constexpr int kScreenOrder = 10;
+constexpr int kTopOrder = 20;
+
+GameObject* FullCanvasElement(Platform::Transform& parent, std::string name) {
+    GameObject* g = Platform::UiFactory::Element(parent, std::move(name), {0, 0}, {1080, 1920});
+    g->GetComponent<Platform::UiRect>()->fillScreen = true;
+    return g;
+}
+
+}  // namespace
+
 void UIMainManager::Init() {
-    // Each screen lives on its own child object, so screens show and hide independently.
-    auto add = [this](const char* name) {
-        Platform::GameObject* child = Platform::GameObject::Create(name);
-        child->transform().SetParent(&transform());
-        return child;
+    background = [] {
+        GameObject* g = GameObject::Create("Background");
+        g->AddComponent<Platform::UiRect>();
+        g->AddComponent<Platform::UiDimmer>();
+        return g;
     };
-    homeCanvas = add("HomeCanvas")->AddComponent<HomeCanvas>();
-    RenameCanvas = add("RenameCanvas")->AddComponent<Doll::RenameCanvas>();
-    TutorialCanvas = add("TutorialCanvas")->AddComponent<Doll::TutorialCanvas>();
-    leaderBoardCanvas = add("LeaderBoardCanvas")->AddComponent<LeaderBoardCanvas>();
-    endGameCanvas = add("EndGameCanvas")->AddComponent<EndGameCanvas>();
+    Platform::UiPanel::PrepareBackgroundQueue(background, &transform(), kBackgroundsInAdvance);
+    joystick = Platform::Joystick::Find("Joystick");
+
+    Platform::Transform& hud = Kit::Canvas(transform(), "HudCanvas", kHudOrder)->transform();
+    FullCanvasElement(hud, "Joystick")->AddComponent<JoystickView>()->joystick = joystick;
+    ingameCanvas = IngameCanvas::Create(hud);
+    countPlayerCanvas = CountPlayerCanvas::Create(hud);
+    TutorialCanvas = Doll::TutorialCanvas::Create(hud);
+    PopUpCanvas = Doll::PopUpCanvas::Create(hud, hud);
+    ComboCanvas = Doll::ComboCanvas::Create(hud);
+
+    Platform::Transform& screens = Kit::Canvas(transform(), "ScreenCanvas", kScreenOrder)->transform();
+    homeCanvas = HomeCanvas::Create(screens);
+    SkinCanvas = ComingSoonCanvas::Create(screens, "SkinCanvas", "SKINS", Icon::Shirt, false);
+    DailyRewardCanvas = ComingSoonCanvas::Create(screens, "DailyRewardCanvas", "DAILY REWARD", Icon::Gift, true);
+    dailyChallengeCanvas =
+        ComingSoonCanvas::Create(screens, "DailyChallengeCanvas", "DAILY CHALLENGE", Icon::Target, true);
+    luckySpinPanel = ComingSoonCanvas::Create(screens, "LuckySpinPanel", "LUCKY SPIN", Icon::Wheel, true);
+    luckyRollPanel = ComingSoonCanvas::Create(screens, "LuckyRollPanel", "LUCKY ROLL", Icon::Dice, false);
+    leaderBoardCanvas = LeaderBoardCanvas::Create(screens);
+    endGameCanvas = EndGameCanvas::Create(screens);
+    recievePanel = RecieveUI::Create(screens);
+    RenameCanvas = RenameUI::Create(screens);
+
+    Platform::Transform& top = Kit::Canvas(transform(), "TopCanvas", kTopOrder)->transform();
+    barGold = BarGold::Create(top);
+    GameObject* coins = FullCanvasElement(top, "ParticleAttractor");
+    auto* fly = coins->AddComponent<Platform::UiFlyTo>();
+    fly->sprite = PictureTexture("coin");
+    auto* attractor = coins->AddComponent<ParticleAttractorManager>();
+    attractor->_attractor = fly;
+    attractor->destination = barGold->coin;
+}
+
+void UIMainManager::GetCoin(Platform::Transform* trns, int num) {
+    if (ParticleAttractorManager* coins = ParticleAttractorManager::Instance()) coins->Pay(trns, num);
+}
+
+void UIMainManager::GetCoinEff(Platform::Transform* trns, int) {
+    if (ParticleAttractorManager* coins = ParticleAttractorManager::Instance()) coins->Spawn(trns, {});
+}
+
+void UIMainManager::ShowInterClosePopup() {
+    if (!GameManager::Instance()->config.showInterClosePopup) return;
+    if (auto* ads = Tamsort::Ads::AdManager::Instance()) ads->ShowInterstitialAds({});
 }
 
 }  // namespace Doll

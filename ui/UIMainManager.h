@@ -1,21 +1,64 @@
 #pragma once
+#include <functional>
+
 #include "core/singleton/Singleton.h"
-#include "ui/EndGameCanvas.h"
-#include "ui/HomeCanvas.h"
-#include "ui/LeaderBoardCanvas.h"
-#include "ui/RenameCanvas.h"
-#include "ui/TutorialCanvas.h"
+#include "platform/scene/ObjRef.h"
+#include "ui/end/EndGameCanvas.h"
+#include "ui/home/ComingSoonCanvas.h"
+#include "ui/home/HomeCanvas.h"
+#include "ui/meta/LeaderBoardCanvas.h"
+#include "ui/meta/RenameUI.h"
+#include "ui/meta/TutorialCanvas.h"
+#include "ui/reward/BarGold.h"
+#include "ui/reward/RecieveUI.h"
+#include "ui/run/ComboCanvas.h"
+#include "ui/run/CountPlayerCanvas.h"
+#include "ui/run/IngameCanvas.h"
+#include "ui/run/PopUpCanvas.h"
+
+namespace Platform {
+class Joystick;
+class Transform;
+}  // namespace Platform
 
 namespace Doll {
 
-// The registry of every screen of the game scene.
+// The registry of every screen of the game scene, which it builds when it is created; and two services used
+// from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
+//
+// The mini-game panels (Dalgona, tug of war, marbles, smashing hammer) join this registry with their games;
+// the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming soon" panel until
+// their features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
+    // Makes a dimming background for the panel framework's queue.
+    std::function<Platform::GameObject*()> background;
+    BarGold* barGold = nullptr;
     HomeCanvas* homeCanvas = nullptr;
-    Doll::RenameCanvas* RenameCanvas = nullptr;
-    Doll::TutorialCanvas* TutorialCanvas = nullptr;
-    LeaderBoardCanvas* leaderBoardCanvas = nullptr;
     EndGameCanvas* endGameCanvas = nullptr;
+    IngameCanvas* ingameCanvas = nullptr;
+    CountPlayerCanvas* countPlayerCanvas = nullptr;
+    ComingSoonCanvas* SkinCanvas = nullptr;
+    ComingSoonCanvas* DailyRewardCanvas = nullptr;
+    ComingSoonCanvas* dailyChallengeCanvas = nullptr;
+    LeaderBoardCanvas* leaderBoardCanvas = nullptr;
+    Doll::PopUpCanvas* PopUpCanvas = nullptr;
+    Doll::ComboCanvas* ComboCanvas = nullptr;
+    RenameUI* RenameCanvas = nullptr;
+    Doll::TutorialCanvas* TutorialCanvas = nullptr;
+    RecieveUI* recievePanel = nullptr;
+    ComingSoonCanvas* luckySpinPanel = nullptr;
+    ComingSoonCanvas* luckyRollPanel = nullptr;
+    Platform::ObjRef<Platform::Joystick> joystick;
+
+    // Coins fly from `trns` to the gold counter; `num` gold is added (and saved) when they land.
+    void GetCoin(Platform::Transform* trns, int num);
+    // The same flight with no gold.
+    void GetCoinEff(Platform::Transform* trns, int num);
+    // An interstitial, when the remote switch allows one after a pop-up closes.
+    void ShowInterClosePopup();
+
+    static constexpr int kBackgroundsInAdvance = 3;
 
 protected:
     void Init() override;

@@ -1,28 +1,45 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 
 namespace Doll {
 
-class Player;
+class Charactor;
 
-// The roster of every runner of the level.
+// The runners of the current race: ranked by progress every half second (crowns on the leaders, rows of the
+// ranking panel), plus two race-wide switches from the tuning (dead NPCs respawn, names hidden).
 class CharactorManager : public Platform::Component {
 public:
+    static constexpr float kRankingInterval = 0.5f;
+    static constexpr int kRankingRows = 6;
+
+    std::vector<Platform::ObjRef<Charactor>> charactors;  // sorted by progress after each ranking
+    glm::vec3 startPoint{0.0f};
+    float coolDown = 0.0f;
+    bool canSpawn = true;
     bool hideName = false;
+    // A row of the in-race ranking panel: index, name, flag, whether it is the player's own row.
+    std::function<void(int, const std::string&, const std::string&, bool)> onRankRow;
 
-    void AddPlayer(Player* player);
-    void RemovePlayer(Player* player);
-    bool Contains(const Player* player) const;
-    void SetActiveNameCharactors(bool active) { namesShown = active; }
-    void TurnOffNameNPCs() { namesShown = false; }
+    void Awake() override;
+    void Update() override;
 
-    bool namesShown = true;
-
-private:
-    std::vector<Platform::ObjRef<Player>> players_;
+    // Empties the list for a new level and takes the switches from the tuning.
+    void SetInfor();
+    void SetStartPoint(const glm::vec3& point) { startPoint = point; }
+    void Add(Charactor* charactor);
+    void Remove(Charactor* charactor);
+    bool Contains(const Charactor* charactor) const;
+    void Ranking();
+    void SetActiveNameCharactors(bool active);
+    // Hides the tags of the NPCs only.
+    void TurnOffNameNPCs();
 };
 
 }  // namespace Doll

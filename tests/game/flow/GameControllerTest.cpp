@@ -10,7 +10,9 @@
 #include "platform/scene/SceneManager.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/game/flow/GameFlowFixture.h"
+#include "platform/ui/UiPanel.h"
 #include "ui/UIMainManager.h"
+#include "ui/end/WinPanel.h"
 
 using namespace Doll;
 
@@ -25,7 +27,7 @@ TEST_F(GameFlow, BootsIntoTheGameSceneWithLevelZeroOnTheHomeCamera) {
     EXPECT_FALSE(Game().isGenRandomLevel);
     EXPECT_EQ(CameraController::Instance()->curState, CameraState::Home);
     // A fresh install has no name yet: the rename screen comes first.
-    EXPECT_TRUE(UIMainManager::Instance()->RenameCanvas->isShown);
+    EXPECT_TRUE(UIMainManager::Instance()->RenameCanvas->IsVisible());
     EXPECT_EQ(Game().player.Get(), Game().players[0].Get());
 }
 
@@ -33,16 +35,15 @@ TEST_F(GameFlow, PlayThenWinThenNextGameLoadsLevelOne) {
     ASSERT_TRUE(StepUntilLevelLoaded());
     Game().Play();
     EXPECT_EQ(CameraController::Instance()->curState, CameraState::Running);
-    EXPECT_TRUE(Game().player->isPlaying);
     Game().EndGame(true, 70, 3.5f, 12);
     EXPECT_TRUE(Game().isWin);
     auto* end = UIMainManager::Instance()->endGameCanvas;
     Step(200);  // 3.3 s: the end screen waits 3.5 s
-    EXPECT_FALSE(end->isShown);
+    EXPECT_FALSE(end->IsVisible());
     Step(20);
-    ASSERT_TRUE(end->isShown);
-    EXPECT_TRUE(end->lastWin);
-    EXPECT_EQ(end->lastGold, 70);
+    ASSERT_TRUE(end->IsVisible());
+    EXPECT_TRUE(end->win_panel->gameObject()->activeSelf());
+    EXPECT_EQ(end->win_panel->gold, 70);
     const Level* before = Game().currentLevel.Get();
     Game().NextGame();
     ASSERT_TRUE(StepUntilLevelLoaded());
@@ -63,12 +64,12 @@ TEST_F(GameFlow, EndGameRoutesTopTenThroughTheLeaderboardWhenItIsOn) {
                           Case{3, false, false}}) {
         GameManager::Instance()->config.isLeaderBoardView = c.leaderboardOn;
         auto* ui = UIMainManager::Instance();
-        ui->leaderBoardCanvas->isShown = false;
-        ui->endGameCanvas->isShown = false;
+        ui->leaderBoardCanvas->UiElement()->Hide(/*instant=*/true);
+        ui->endGameCanvas->UiElement()->Hide(/*instant=*/true);
         Game().EndGame(true, 40, 0.5f, c.rank);
         Step(60);
-        EXPECT_EQ(ui->leaderBoardCanvas->isShown, c.toLeaderboard) << "rank " << c.rank;
-        EXPECT_EQ(ui->endGameCanvas->isShown, !c.toLeaderboard) << "rank " << c.rank;
+        EXPECT_EQ(ui->leaderBoardCanvas->IsVisible(), c.toLeaderboard) << "rank " << c.rank;
+        EXPECT_EQ(ui->endGameCanvas->IsVisible(), !c.toLeaderboard) << "rank " << c.rank;
     }
 }
 
@@ -76,23 +77,23 @@ TEST_F(GameFlow, TutorialHintsOnLevelsZeroAndOneUntilDone) {
     ASSERT_TRUE(StepUntilLevelLoaded());
     auto* tutorial = UIMainManager::Instance()->TutorialCanvas;
     Game().Play();
-    EXPECT_EQ(tutorial->shown, TutorType::Move);
+    EXPECT_EQ(tutorial->shownType(), TutorType::Move);
     Profile().TutorialProfile.SaveDoneTutor(TutorType::Move);
-    tutorial->shown = TutorType::None;
+    tutorial->UiElement()->Hide(/*instant=*/true);
     Game().Replay();
     ASSERT_TRUE(StepUntilLevelLoaded());
     Game().Play();
-    EXPECT_EQ(tutorial->shown, TutorType::None);
+    EXPECT_EQ(tutorial->shownType(), TutorType::None);
 
     Game().NextGame();
     ASSERT_TRUE(StepUntilLevelLoaded());
     Game().Play();
-    EXPECT_EQ(tutorial->shown, TutorType::Push);
-    tutorial->shown = TutorType::None;
+    EXPECT_EQ(tutorial->shownType(), TutorType::Push);
+    tutorial->UiElement()->Hide(/*instant=*/true);
     Game().NextGame();
     ASSERT_TRUE(StepUntilLevelLoaded());
     Game().Play();
-    EXPECT_EQ(tutorial->shown, TutorType::None);
+    EXPECT_EQ(tutorial->shownType(), TutorType::None);
 }
 
 TEST_F(GameFlow, BoosterPoolHandsOutEachKindOnceThenNone) {
@@ -195,8 +196,8 @@ TEST_F(StartupWithRemoteValues, RemoteValuesReachConfigAndChooseTheDatabases) {
     EXPECT_EQ(gm.config.dailyRewardLevelShow, 5);
     EXPECT_TRUE(gm.config.isDailyRewardView);
     // No rename screen when remote configuration switches it off.
-    EXPECT_TRUE(UIMainManager::Instance()->homeCanvas->isShown);
-    EXPECT_FALSE(UIMainManager::Instance()->RenameCanvas->isShown);
+    EXPECT_TRUE(UIMainManager::Instance()->homeCanvas->IsVisible());
+    EXPECT_FALSE(UIMainManager::Instance()->RenameCanvas->IsVisible());
 }
 
 }  // namespace

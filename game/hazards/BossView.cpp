@@ -1,0 +1,71 @@
+#include "game/hazards/BossView.h"
+
+#include <algorithm>
+
+#include "game/data/SceneConstants.h"
+#include "game/hazards/Boss.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
+#include "platform/physics/Collider.h"
+#include "platform/util/Log.h"
+#include "platform/util/Random.h"
+
+namespace Doll {
+
+namespace {
+
+constexpr float kStopWaitMin = 4.0f;
+constexpr float kStopWaitMax = 5.0f;
+
+}  // namespace
+
+void BossView::Start() {
+    FieldOfView* view = fov.Get();
+    if (!view) return;
+    const Platform::ObjRef<BossView> self(this);
+    view->ac_hit.push_back([self](const FieldOfView::Seen& seen) {
+        if (BossView* v = self.Get()) v->OnSeen(seen);
+    });
+}
+
+void BossView::OnSeen(const FieldOfView::Seen& seen) {
+    Boss* doll = boss.Get();
+    if (seen.empty() || !doll || !doll->canLazed) return;
+    judged_.clear();
+    for (const auto& ref : seen) {
+        Platform::Collider* collider = ref.Get();
+        if (!collider || collider->gameObject()->layer() != Layers::Runner) continue;
+        Charactor* runner = collider->gameObject()->GetComponentInParent<Charactor>();
+        if (!runner) {
+            Platform::Log::Warning("The doll sees " + collider->gameObject()->name() + " on the runner layer, no runner");
+            continue;
+        }
+        if (std::find(judged_.begin(), judged_.end(), runner) != judged_.end()) continue;
+        judged_.push_back(runner);
+        Judge(*doll, *runner);
+    }
+}
+
+void BossView::Judge(Boss& doll, Charactor& runner) {
+    // A finisher walking to the podium is not racing any more.
+    if (runner.IsReachedGoal()) return;
+    auto* npc = dynamic_cast<NPC*>(&runner);
+    if (!npc) {
+        if (runner.IsRun()) doll.LazedCharacter(&runner);
+        return;
+    }
+    if (doll.CheckContain(npc)) return;
+    // The state as of the NPC's last tick: one told to idle just now still reads as moving until then.
+    const AIState state = npc->curAIState;
+    if (state == AIState::Idle || npc->CheckRun()) {
+        npc->AiBehaviour->SetIdleWaitTime(Platform::Random::Range(kStopWaitMin, kStopWaitMax));
+        npc->AiBehaviour->ChangeState(AIState::Idle);
+    } else {
+        npc->gameObject()->SetTag(Tags::Untagged);
+        doll.SetQueueToDie(npc);
+    }
+    // Lying on the ground in sight is always fatal.
+    if (state == AIState::Fall) doll.SetQueueToDie(npc);
+}
+
+}  // namespace Doll

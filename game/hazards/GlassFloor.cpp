@@ -1,0 +1,137 @@
+#include "game/hazards/GlassFloor.h"
+
+#include <algorithm>
+
+#include "core/utils/IListExtensions.h"
+#include "game/data/SceneConstants.h"
+#include "game/flow/Pool.h"
+#include "game/hazards/Effect.h"
+#include "game/hazards/HazardContext.h"
+#include "game/hazards/JumpToGlass.h"
+#include "game/hazards/LiveRunner.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/Player.h"
+#include "game/runners/RunnerContext.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
+#include "profile/PlayerProfile.h"
+#include "ui/UIMainManager.h"
+
+namespace Doll {
+namespace {
+
+Charactor* RunnerOf(const Platform::Collision& collision) {
+    Platform::GameObject* other = collision.gameObject;
+    // Only a live runner's own body lands ("Player"); pushed and condemned NPCs do not count.
+    if (!other || !other->CompareTag(Tags::Player)) return nullptr;
+    return other->GetComponentInParent<Charactor>();
+}
+
+void SetTriggerEnabled(const Platform::ObjRef<JumpToGlass>& trigger, bool enabled) {
+    if (JumpToGlass* jump = trigger.Get())
+        if (auto* box = jump->gameObject()->GetComponent<Platform::Collider>()) box->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void GlassFloor::Init() {
+    if (Platform::GameObject* pane = glass.Get()) meshRenderer = pane->GetComponent<Platform::MeshRenderer>();
+    boxCollider = GetComponent<Platform::BoxCollider>();
+    size_t side = 0;
+    for (Platform::Transform* child : transform().children()) {
+        if (side == jumpToGlass.size()) break;
+        if (auto* jump = child->gameObject()->GetComponent<JumpToGlass>()) jumpToGlass[side++] = jump;
+    }
+}
+
+void GlassFloor::Start() {
+    GetNeighbours();
+    ChangeMat();
+}
+
+void GlassFloor::GetNeighbours() {
+    neighbours.clear();
+    const glm::vec3 origin = transform().position();
+    for (size_t i = 0; i < listDirectionRay.size(); ++i) {
+        Platform::RaycastHit hit;
+        // The ray starts inside this tile's own box, which it does not report.
+        if (!Platform::Physics::Raycast(origin, listDirectionRay[i], hit, kNeighbourReach, Layers::GlassMask,
+                                        Platform::QueryTriggerInteraction::Ignore)) {
+            if (i > 0) SetTriggerEnabled(jumpToGlass[i - 1], false);
+            else isLastBlock = true;
+            continue;
+        }
+        if (!hit.collider->gameObject()->CompareTag(Tags::BlockGlass)) continue;
+        if (i < 3)
+            if (auto* tile = hit.collider->gameObject()->GetComponentInParent<GlassFloor>()) neighbours.emplace_back(tile);
+        if (i > 0) SetTriggerEnabled(jumpToGlass[i - 1], true);
+    }
+}
+
+void GlassFloor::ChangeMat() {
+    if (Platform::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetSharedMaterial(isHighQuality ? realMat : fakeMat);
+    if (Platform::GameObject* cracks = broken.Get()) cracks->SetActive(!isHighQuality);
+}
+
+bool GlassFloor::CheckHolding(const Charactor& runner) const {
+    return std::any_of(holdingCharactors.begin(), holdingCharactors.end(),
+                       [&](const Platform::ObjRef<Charactor>& held) { return held.Get() == &runner; });
+}
+
+GlassFloor* GlassFloor::FindNextBlock(GlassFloor* skipFloor) {
+    if (isLastBlock || neighbours.empty()) return nullptr;
+    Tamsort::Core::Runtime::IListExtensions::Shuffle(neighbours);
+    GlassFloor* lastUnbroken = nullptr;
+    for (const Platform::ObjRef<GlassFloor>& ref : neighbours) {
+        GlassFloor* tile = ref.Get();
+        if (!tile || tile->isBreak) continue;
+        if (tile != skipFloor) return tile;
+        lastUnbroken = tile;
+    }
+    return lastUnbroken ? lastUnbroken : neighbours.front().Get();
+}
+
+void GlassFloor::RemoveCharactor(Charactor& runner) {
+    std::erase_if(holdingCharactors, [&](const Platform::ObjRef<Charactor>& held) {
+        return !held || held.Get() == &runner;
+    });
+}
+
+void GlassFloor::BreakGlass() {
+    if (isBreak) return;
+    isBreak = true;
+    if (Platform::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetEnabled(false);
+    if (Platform::BoxCollider* box = boxCollider.Get()) box->SetEnabled(false);
+    if (Platform::GameObject* cracks = broken.Get()) cracks->SetActive(false);
+    if (Effect* fx = GamePool().InstantiateEffect(EffectType::BreakGlass, transform().position())) fx->SetInfor(2.0f, 0);
+}
+
+void GlassFloor::OnCollisionEnter(const Platform::Collision& collision) {
+    Charactor* runner = RunnerOf(collision);
+    if (runner && !isBreak && IsLiveRunner(*runner)) Land(*runner);
+}
+
+void GlassFloor::Land(Charactor& runner) {
+    if (isHighQuality) {
+        if (!CheckHolding(runner)) holdingCharactors.emplace_back(&runner);
+    } else {
+        BreakGlass();
+        if (auto* npc = dynamic_cast<NPC*>(&runner)) npc->AiBehaviour->ChangeState(AIState::Dead);
+        else runner.isDied = true;  // he drops into the gap; the fall-out volume below ends his run
+    }
+    if (!dynamic_cast<Player*>(&runner)) return;
+    PlayerProfile* profile = RunnerProfile();
+    if (!profile || profile->TutorialProfile.currentTutorType != TutorType::Glass) return;
+    UIMainManager* ui = UIMainManager::Instance();
+    if (ui && ui->TutorialCanvas) ui->TutorialCanvas->OnTutorComplete(0.0f);
+    profile->TutorialProfile.SaveDoneTutor(TutorType::Glass);
+}
+
+void GlassFloor::OnCollisionExit(const Platform::Collision& collision) {
+    Platform::GameObject* other = collision.gameObject;
+    Charactor* runner = other ? other->GetComponentInParent<Charactor>() : nullptr;
+    if (runner && CheckHolding(*runner)) RemoveCharactor(*runner);
+}
+
+}  // namespace Doll

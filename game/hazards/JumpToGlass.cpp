@@ -1,0 +1,32 @@
+#include "game/hazards/JumpToGlass.h"
+
+#include "game/data/SceneConstants.h"
+#include "game/hazards/GlassFloor.h"
+#include "game/hazards/LiveRunner.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
+#include "platform/physics/Collider.h"
+#include "platform/util/Random.h"
+
+namespace Doll {
+
+void JumpToGlass::OnTriggerEnter(Platform::Collider& other) {
+    if (!other.gameObject()->CompareTag(Tags::Player)) return;
+    auto* runner = other.gameObject()->GetComponentInParent<Charactor>();
+    // A runner dropping through broken glass passes triggers on the way down: it must not be thrown back up.
+    if (!runner || runner->onJumping || !IsLiveRunner(*runner)) return;
+    const GlassFloor* tile = glassFloor.Get();
+    if (tile && tile->CheckHolding(*runner)) return;
+    const Platform::GameObject* to = destination.Get();
+    if (!to) return;
+    const glm::vec2 u = Platform::Random::insideUnitCircle() * kScatter;
+    const glm::vec3 landing = to->transform().position() + glm::vec3(u.x, 0.0f, u.y);
+    if (auto* npc = dynamic_cast<NPC*>(runner)) {
+        npc->AiBehaviour->SetJumpDestination(landing);
+        npc->AiBehaviour->ChangeState(AIState::Jump);
+        return;
+    }
+    runner->JumpTo(landing);
+}
+
+}  // namespace Doll

@@ -1,0 +1,57 @@
+#include "game/hazards/PlayerFreeze.h"
+
+#include "game/data/SceneConstants.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/hazards/FreezeArt.h"
+
+namespace Doll {
+
+namespace {
+
+// The NPC a collider tagged as a live runner belongs to.
+NPC* LiveNPC(Platform::Collider& other) {
+    Platform::GameObject* object = other.gameObject();
+    return object->CompareTag(Tags::Player) ? object->GetComponentInParent<NPC>() : nullptr;
+}
+
+}  // namespace
+
+void PlayerFreeze::SetRadious(float radius) {
+    const Platform::Transform* parent = transform().parent();
+    const float scale = parent ? parent->lossyScale().x : 1.0f;
+    if (Platform::SphereCollider* sphere = sphereCollider.Get()) sphere->SetRadius(radius / scale);
+    for (const auto& ref : iceGlowEffects)
+        if (Platform::ParticleSystem* glow = ref.Get()) glow->startSize = 2.0f * radius * scale;
+}
+
+void PlayerFreeze::OnTriggerEnter(Platform::Collider& other) { Freeze(other); }
+
+void PlayerFreeze::OnTriggerStay(Platform::Collider& other) { Freeze(other); }
+
+void PlayerFreeze::Freeze(Platform::Collider& other) {
+    NPC* npc = LiveNPC(other);
+    if (npc && npc->curAIState == AIState::Move) npc->AiBehaviour->ChangeState(AIState::Freeze);
+}
+
+void PlayerFreeze::OnTriggerExit(Platform::Collider& other) {
+    NPC* npc = LiveNPC(other);
+    if (npc && npc->curAIState == AIState::Freeze) npc->AiBehaviour->ChangeState(AIState::Move);
+}
+
+PlayerFreeze* BuildFreezeAura(Platform::Transform& playerRoot) {
+    HazardArt::FreezeAura art = HazardArt::BuildFreezeAura(playerRoot);
+    art.root->SetLayer(Layers::Freeze);
+    auto* aura = art.root->AddComponent<PlayerFreeze>();
+    auto* sphere = art.root->AddComponent<Platform::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    aura->sphereCollider = sphere;
+    for (Platform::ParticleSystem* glow : art.glows) aura->iceGlowEffects.emplace_back(glow);
+    art.root->SetActive(false);
+    return aura;
+}
+
+}  // namespace Doll

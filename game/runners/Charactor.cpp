@@ -1,0 +1,261 @@
+#include "game/runners/Charactor.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "game/data/Constant.h"
+#include "game/data/SceneConstants.h"
+#include "game/flow/GameController.h"
+#include "game/flow/Level.h"
+#include "game/hazards/DieEffect.h"
+#include "game/runners/CharactorName.h"
+#include "game/runners/CrownSwitcher.h"
+#include "game/runners/RunnerContext.h"
+#include "game/runners/RunnerEffects.h"
+#include "profile/PlayerProfile.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tween/Tween.h"
+
+namespace Doll {
+
+using Param = Constant::AnimatorParameter;
+using Platform::Tween;
+
+namespace {
+
+// The podium rows: the first three walk farther and slower, the rest close up behind them.
+struct RankWalk {
+    float distance;
+    float seconds;
+};
+RankWalk RankWalkOf(int rank) {
+    if (rank <= 3) return {4.0f - 0.3f * static_cast<float>(rank), 1.5f};
+    // Never behind the line: a big field's last finishers stay where they crossed it.
+    return {std::max(0.0f, 3.0f - 0.15f * static_cast<float>(rank)), 0.5f};
+}
+
+}  // namespace
+
+void Charactor::SetIsRun(bool value) {
+    isRun = value;
+    if (anim) anim->SetBool(Param::Run, value);
+    if (!value) Halt();
+}
+
+void Charactor::SetIsReachedGoal(bool value) {
+    isReachedGoal = value;
+    if (!value) return;
+    if (rig) rig->SetUseGravity(false);
+    StopAllCoroutines();
+}
+
+Platform::Rigidbody* Charactor::Rig() const { return rig.Get(); }
+
+void Charactor::SetRig(Platform::Rigidbody* value) { rig = value; }
+
+void Charactor::SetIdle() {
+    if (anim) anim->SetTrigger(Param::Idle);
+}
+
+void Charactor::Falling() {
+    if (anim) anim->SetTrigger(Param::Falling);
+}
+
+void Charactor::CalculateDistance(float startPoint) { distance = transform().position().z - startPoint; }
+
+void Charactor::OnTickableEnabled() {
+    TickableBehaviour::OnTickableEnabled();
+    ResetProperties();
+}
+
+void Charactor::ResetProperties() {
+    ++life_;
+    SetIdle();
+    gameObject()->SetLayer(Layers::Runner);
+    gameObject()->SetTag(Tags::Player);
+    isLazed = false;
+    isDied = false;
+    if (trans) trans->gameObject()->SetActive(true);
+    isReachedGoal = false;
+    if (dau) dau->SetActive(false);
+    if (col) col->SetEnabled(true);
+    if (colTrigger) colTrigger->SetEnabled(true);
+    if (rig) rig->SetUseGravity(true);
+    if (crownSwitcher) crownSwitcher->gameObject()->SetActive(false);
+    // Nothing of an earlier life (a hop, a walk, a slide) carries into this one.
+    onJumping = false;
+    Tween::Kill(transform());
+    if (rig) {
+        rig->SetVelocity(glm::vec3(0.0f));
+        rig->SetAngularVelocity(glm::vec3(0.0f));
+    }
+}
+
+void Charactor::SetCrown(int rank) {
+    if (!crownSwitcher) return;
+    if (rank > 2) {
+        crownSwitcher->gameObject()->SetActive(false);
+        return;
+    }
+    crownSwitcher->gameObject()->SetActive(true);
+    crownSwitcher->Switch(rank);
+}
+
+void Charactor::Die(DeadType dieBy) {
+    if (isDied) return;
+    deadType = dieBy;
+    isDied = true;
+    if (rig) {
+        rig->SetVelocity(glm::vec3(0.0f));
+        rig->SetUseGravity(false);
+    }
+    if (col) col->SetEnabled(false);
+    if (colTrigger) colTrigger->SetEnabled(false);
+    gameObject()->SetLayer(Layers::Default);
+    if (CharactorName) CharactorName->ChangeState(false);
+    switch (dieBy) {
+        case DeadType::Saw: DieSaw(); break;
+        case DeadType::Laze_Fence:
+        case DeadType::Laze_Boss: DieLaze(); break;
+        case DeadType::Fall:
+        case DeadType::None: break;  // the fall-out volume takes care of falls
+    }
+}
+
+void Charactor::DieSaw() {
+    if (trans) trans->gameObject()->SetActive(false);
+    PlayRunnerEffect(EffectType::Blood, transform().position() + glm::vec3(0, 0.5f, 0), 0.6f);
+}
+
+void Charactor::DieLaze() {
+    if (dau) dau->SetActive(false);
+    if (anim) anim->SetTrigger(Param::DieLaze);
+    StartCoroutine(DisableBody());
+}
+
+Platform::Routine Charactor::DisableBody() {
+    PlayRunnerEffect(EffectType::Fire, transform().position(), 1.0f);
+    co_await Platform::WaitForSeconds{0.9f};
+    if (trans) trans->gameObject()->SetActive(false);
+    // The player's body wears his skin; an NPC's wears none (it never wore the player's).
+    const PlayerProfile* profile = type == TeamType::Player ? RunnerProfile() : nullptr;
+    DieEffect* corpse = SpawnDeathBody(DieType::Laze, profile ? profile->hatUse : HatType::None,
+                                       profile ? profile->bodyUse : BodyType::None);
+    if (corpse && trans) corpse->transform().SetEulerAngles(trans->eulerAngles());
+}
+
+DieEffect* Charactor::SpawnDeathBody(DieType die, HatType hat, BodyType bodyType) {
+    GameController* gc = GameController::Instance();
+    Level* level = gc ? gc->currentLevel.Get() : nullptr;
+    DieEffect* corpse = level ? level->InstantiateDieEffect(runnerType, die, transform().position()) : nullptr;
+    if (corpse) corpse->SetInfor(type, hat, bodyType);
+    return corpse;
+}
+
+void Charactor::SetLazed(DeadType deathType) {
+    if (isLazed) return;
+    isLazed = true;
+    if (fx_Die) fx_Die->Play();
+    if (anim) anim->SetBool(Param::Run, false);
+    if (dau) {
+        // The mark faces the screen.
+        if (const Platform::Camera* cam = Platform::Camera::main())
+            dau->transform().SetEulerAngles(cam->transform().eulerAngles());
+        dau->SetActive(true);
+    }
+    Die(deathType);
+}
+
+void Charactor::JumpTo(glm::vec3 des) {
+    if (onJumping) return;
+    onJumping = true;
+    if (anim) anim->SetTrigger(Param::Jump);
+    Platform::Transform& root = transform();
+    const float y0 = root.position().y;
+    if (trans) {
+        const glm::vec3 model = trans->position();
+        const glm::vec3 toward(des.x - model.x, y0 - model.y, des.z - model.z);
+        // A hop on the spot keeps the facing (there is no direction to face).
+        if (glm::dot(toward, toward) > 1e-8f) trans->SetForward(-glm::normalize(toward));
+    }
+    PlayRunnerEffect(EffectType::Jump, root.position(), 1.0f);
+    // The tween carries the body: no velocity or gravity may fight it on the way.
+    Halt();
+    const bool gravity = rig && rig->useGravity();
+    if (rig) rig->SetUseGravity(false);
+    Tween::Jump(root, {des.x, y0, des.z}, y0 + 0.5f, 1, 0.8f)
+        .SetEase(Platform::Ease::InSine)
+        .SetLink(gameObject())
+        .OnComplete([this, gravity] {
+            onJumping = false;
+            if (rig) rig->SetUseGravity(gravity);
+            PlayRunnerEffect(EffectType::Jump, transform().position(), 1.0f);
+        });
+}
+
+void Charactor::MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete) {
+    onJumping = true;
+    SetIsRun(true);
+    transform().SetLocalScale(point.localScale());
+    if (trans) trans->SetLocalEulerAngles({0, 180, 0});
+    Halt();
+    Tween::Move(transform(), point.position(), 1.5f)
+        .SetSpeedBased()
+        .SetLink(gameObject())
+        .OnComplete([this, complete = std::move(complete)] {
+            if (anim) anim->SetTrigger(Param::Idle_Tug);
+            onJumping = false;
+            if (complete) complete();
+        });
+}
+
+void Charactor::DragTug() {
+    SetIsRun(false);
+    if (anim) anim->SetTrigger(Param::Drag);
+}
+
+void Charactor::Dancing() {
+    SetIsRun(false);
+    if (anim) anim->SetTrigger(Param::Dance);
+}
+
+void Charactor::MoveToRankPos(int rank) {
+    Platform::Transform& root = transform();
+    root.SetRotation(glm::quat(1, 0, 0, 0));
+    if (trans) trans->SetForward({0, 0, -1});
+    SetIsRun(true);
+    Halt();
+    const RankWalk walk = RankWalkOf(rank);
+    Tween::Move(root, root.position() + glm::vec3(0, 0, walk.distance), walk.seconds)
+        .SetEase(Platform::Ease::Linear)
+        .SetLink(gameObject())
+        .OnComplete([this] {
+            Dancing();
+            OnRankPosReached();
+        });
+}
+
+void Charactor::Steer(const glm::vec3& horizontalVelocity) {
+    if (!rig) return;
+    rig->SetVelocity({horizontalVelocity.x, rig->velocity().y, horizontalVelocity.z});
+}
+
+void Charactor::Halt() { Steer(glm::vec3(0.0f)); }
+
+void Charactor::FaceTravel(const glm::vec3& direction) {
+    if (trans) trans->SetForward(-direction);
+}
+
+glm::vec3 Charactor::TravelDirection() const { return trans ? -trans->forward() : glm::vec3(0, 0, 1); }
+
+void Charactor::SetTint(const Platform::Color& tint) {
+    for (Platform::MeshRenderer* r : skinMesh) r->instanceColor = tint;
+}
+
+}  // namespace Doll

@@ -1,0 +1,117 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/tick/TickableBehaviour.h"
+#include "game/data/Enums.h"
+#include "platform/loop/Routine.h"
+#include "platform/render/Color.h"
+#include "platform/scene/ObjRef.h"
+
+namespace Platform {
+class Animator;
+class CapsuleCollider;
+class Collider;
+class GameObject;
+class MeshRenderer;
+class ParticleSystem;
+class Rigidbody;
+class Transform;
+}  // namespace Platform
+
+namespace Doll {
+
+class CharactorName;
+class CrownSwitcher;
+class DieEffect;
+
+// What every runner of a race has: body, colliders, animation, name tag and crown, the run/jump/death flags,
+// progress along the course and the common ways to die, hop and walk to a place. The player and the NPCs
+// drive it through one controller (Steer/Halt); only what decides the travel differs.
+//
+// The body model `trans` faces the reverse of travel: turning a runner towards d sets trans's forward to -d.
+class Charactor : public Tamsort::Core::Runtime::TickableBehaviour {
+public:
+    RunnerType runnerType = RunnerType::NPC;
+    TeamType type = TeamType::Enemy;
+    Platform::ObjRef<Platform::Animator> anim;
+    Platform::ObjRef<Platform::Rigidbody> rig;
+    Platform::ObjRef<Platform::Collider> col;
+    Platform::ObjRef<Platform::CapsuleCollider> colTrigger;
+    Platform::Transform* trans = nullptr;  // the visible body model, a child of the root
+    Platform::ObjRef<Doll::CharactorName> CharactorName;
+    Platform::ObjRef<CrownSwitcher> crownSwitcher;
+    Platform::ObjRef<Platform::ParticleSystem> fx_Die;
+    std::vector<Platform::MeshRenderer*> skinMesh;  // the tracksuit, tinted per runner
+    Platform::Transform* body = nullptr;            // where the doll aims
+    Platform::ObjRef<Platform::GameObject> dau;     // target mark over a runner the doll has marked
+    bool isRun = false;
+    bool isLazed = false;
+    bool isDied = false;
+    bool onJumping = false;  // a hop or a scripted walk is under way; the player cannot steer meanwhile
+    bool isReachedGoal = false;
+    float distance = 0.0f;
+    DeadType deadType = DeadType::None;
+    // The tracksuit colour when nothing (a freeze) tints it.
+    Platform::Color baseTint = Platform::Colors::White;
+
+    bool IsRun() const { return isRun; }
+    // Sets the "Run" parameter too. A runner that stops running stands still (a push's impulse comes later).
+    void SetIsRun(bool value);
+    bool IsReachedGoal() const { return isReachedGoal; }
+    // Reaching the goal switches gravity off and stops every routine of the runner (tweens go on).
+    void SetIsReachedGoal(bool value);
+    Platform::Rigidbody* Rig() const;
+    void SetRig(Platform::Rigidbody* value);
+
+    void SetIdle();
+    virtual void Falling();
+    virtual void InitName() {}
+    // distance := progress along +z from the start.
+    void CalculateDistance(float startPoint);
+    void OnTickableEnabled() override;
+    virtual void ResetProperties();
+    // Ranks 0-2 wear the crown in that rank's material; lower ranks none.
+    void SetCrown(int rank);
+    // The single entry of every death; a dead runner dies once.
+    void Die(DeadType dieBy);
+    virtual void DieSaw();
+    virtual void DieLaze();
+    // The doll has marked this runner.
+    virtual void SetLazed(DeadType type);
+    // A hop to a point at the runner's own height.
+    virtual void JumpTo(glm::vec3 des);
+    void MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete);
+    void DragTug();
+    void Dancing();
+    // At the goal: walks to the podium row of `rank` (1 for the first runner in) and dances there.
+    void MoveToRankPos(int rank);
+
+    // Changes with every reset (spawn, respawn, revive): a routine holding a runner can tell whether it is
+    // still the life it started with.
+    uint32_t life() const { return life_; }
+
+protected:
+    // The shared controller. Steer sets the horizontal velocity of the body (gravity keeps its own); Halt
+    // stands the runner still.
+    void Steer(const glm::vec3& horizontalVelocity);
+    void Halt();
+    // Turns the body model to travel along `direction` (horizontal, non-zero).
+    void FaceTravel(const glm::vec3& direction);
+    glm::vec3 TravelDirection() const;
+    // Reached the podium row and dancing.
+    virtual void OnRankPosReached() {}
+    // A death body of this runner's kind from the current level at its place, dressed; none outside a level.
+    DieEffect* SpawnDeathBody(DieType die, HatType hat, BodyType bodyType);
+    void SetTint(const Platform::Color& tint);
+
+private:
+    Platform::Routine DisableBody();
+
+    uint32_t life_ = 0;
+};
+
+}  // namespace Doll

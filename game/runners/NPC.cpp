@@ -1,0 +1,295 @@
+#include "game/runners/NPC.h"
+
+#include <glm/geometric.hpp>
+
+#include "game/data/Config.h"
+#include "game/data/NameData.h"
+#include "game/data/SpriteCollection.h"
+#include "game/data/Constant.h"
+#include "game/data/SceneConstants.h"
+#include "game/flow/GameController.h"
+#include "game/flow/Level.h"
+#include "game/hazards/DieEffect.h"
+#include "game/runners/CharactorName.h"
+#include "game/runners/MovingObstacle.h"
+#include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/NPCActions.h"
+#include "game/runners/RunnerContext.h"
+#include "game/runners/RunnerEffects.h"
+#include "game/runners/RunnerTuning.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tween/Tween.h"
+#include "platform/util/Random.h"
+
+namespace Doll {
+
+using Platform::Random;
+
+namespace {
+
+// The NPC's lane: past these x it turns back towards the middle of the track.
+constexpr float kTrackEdge = 3.3f;
+// The obstacle rays: one unit long, just above the ground so that low saws and fence beams are seen.
+constexpr float kRayLength = 1.0f;
+constexpr float kRayHeight = 0.056f;
+
+float SpeedOf(IntelligenceType type) { return RunnerConfig().speedBaseOnNPCType[static_cast<size_t>(type)]; }
+
+// The collider a one-unit ray meets first, when it carries the tag.
+const Platform::RaycastHit* HitTagged(const glm::vec3& origin, const glm::vec3& direction, const char* tag,
+                                      Platform::RaycastHit& hit) {
+    if (!Platform::Physics::Raycast(origin, direction, hit, kRayLength)) return nullptr;
+    return hit.collider->gameObject()->CompareTag(tag) ? &hit : nullptr;
+}
+
+// An NPC's rays in one tick: nothing moves a transform between them, so the physics world picks up moved
+// transforms once for all of them instead of before every ray.
+class RayBatch {
+public:
+    RayBatch() : autoSync_(Platform::Physics::autoSyncTransforms()) {
+        Platform::Physics::SyncTransforms();
+        Platform::Physics::SetAutoSyncTransforms(false);
+    }
+    ~RayBatch() { Platform::Physics::SetAutoSyncTransforms(autoSync_); }
+    RayBatch(const RayBatch&) = delete;
+    RayBatch& operator=(const RayBatch&) = delete;
+
+private:
+    bool autoSync_;
+};
+
+void DestroyInLevel(NPC* npc) {
+    GameController* gc = GameController::Instance();
+    if (Level* level = gc ? gc->currentLevel.Get() : nullptr) level->DestroyNPC(npc);
+}
+
+}  // namespace
+
+const std::array<glm::vec3, 7> NPC::directionDodge = {
+    glm::vec3(0, 0, 1),
+    glm::normalize(glm::vec3(-1, 0, 1)),
+    glm::vec3(-1, 0, 0),
+    glm::normalize(glm::vec3(-1, 0, -1)),
+    glm::normalize(glm::vec3(1, 0, -1)),
+    glm::vec3(1, 0, 0),
+    glm::normalize(glm::vec3(1, 0, 1)),
+};
+
+NPC::NPC() {
+    type = TeamType::Enemy;
+    runnerType = RunnerType::NPC;
+}
+
+NPC::~NPC() = default;
+
+void NPC::Awake() { InitAIBehaviour(); }
+
+void NPC::Start() { InitName(); }
+
+void NPC::InitAIBehaviour() { AiBehaviour = std::make_unique<NPCAIBehaviour>(this); }
+
+void NPC::InitName() {
+    if (CharactorName) CharactorName->SetName(RunnerSprites().GetRandomFlag(), RunnerNames().GetRandomName());
+}
+
+void NPC::SetType(IntelligenceType value) {
+    intelligenceType = value;
+    speed = SpeedOf(value);
+}
+
+void NPC::SetInfor() {
+    ResetProperties();
+    if (CharactorName) CharactorName->ChangeState(true);
+    if (rootPos == root) {
+        rootPos = transform().position();
+        return;
+    }
+    // Used before: it starts again from where it was first spawned, with nothing left of its last race.
+    AiBehaviour->ResetSettings();
+    AiBehaviour->ChangeState(AIState::Idle);
+    transform().SetPosition(rootPos);
+}
+
+void NPC::ResetProperties() {
+    Charactor::ResetProperties();
+    SetIsReachedGoal(false);
+    deadType = DeadType::None;
+    SetTint(baseTint);
+}
+
+void NPC::Play() {
+    AiBehaviour->StartCalculating();
+    AiBehaviour->ChangeState(AIState::Move);
+}
+
+void NPC::Stop() {
+    AiBehaviour->Stop();
+    Platform::Tween::Kill(transform());
+    // It was carried by its velocity: without ticks it must stand still.
+    Halt();
+    ReturnSmoke();
+}
+
+void NPC::SetRotate(const glm::vec3& dir) { FaceTravel(dir); }
+
+void NPC::Move(float dt) {
+    RandomDirection(dt);
+    const RayBatch rays;
+    if (intelligenceType != IntelligenceType::Ugly) {
+        DodgeObstacles();
+        // A saw to wait for has put it in Idle: no running this tick.
+        const AIState now = AiBehaviour->GetCurrentState();
+        if (now != AIState::Move && now != AIState::Freeze) return;
+    }
+    DodgeTabe(transform().position());
+    Steer(TravelDirection() * speed);
+}
+
+void NPC::RandomDirection(float dt) {
+    if (coolDown > 0.0f) {
+        coolDown -= dt;
+    } else {
+        const float r1 = Random::Range(-0.5f, 0.5f);
+        const float r2 = Random::Range(0.5f, 1.0f);
+        SetRotate({r1, 0, r2});
+        coolDown = 2.0f;
+    }
+    const float x = transform().position().x;
+    if (x > kTrackEdge) SetRotate({-1, 0, Random::Range(0.0f, 1.0f)});
+    if (x < -kTrackEdge) SetRotate({Random::Range(0.0f, 1.0f), 0, 1});
+}
+
+void NPC::DodgeObstacles() {
+    const glm::vec3 p = transform().position();
+    const glm::vec3 origin(p.x, kRayHeight, p.z);
+    for (const glm::vec3& direction : directionDodge) DodgeSaw(origin, direction);
+    DodgeLazeFence(origin);
+}
+
+void NPC::DodgeSaw(const glm::vec3& origin, const glm::vec3& direction) {
+    Platform::RaycastHit hit;
+    if (!HitTagged(origin, direction, Tags::SawTrap, hit)) return;
+    const glm::vec3 blade = hit.transform->position();
+    const glm::vec3 self = transform().position();
+    const auto* mover = hit.collider->gameObject()->GetComponentInParent<MovingObstacle>();
+    if (mover && mover->IsMoving() && intelligenceType == IntelligenceType::SuperSmart && blade.z - self.z > 0.6f) {
+        AiBehaviour->SetIdleWaitTime(Random::Range(0.5f, 0.8f));
+        AiBehaviour->ChangeState(AIState::Idle);
+        return;
+    }
+    // Forward and away from the blade.
+    const float x = blade.x - self.x > 0.0f ? Random::Range(0.5f, 1.0f) : Random::Range(-1.0f, -0.5f);
+    SetRotate(glm::normalize(glm::vec3(-x, 0, 1)));
+}
+
+void NPC::DodgeLazeFence(const glm::vec3& origin) {
+    Platform::RaycastHit hit;
+    if (!HitTagged(origin, {0, 0, 1}, Tags::Laze_Fence, hit)) return;
+    const float fenceX = hit.transform->position().x;
+    SetRotate(fenceX <= transform().position().x || fenceX < 0.0f ? glm::vec3(1, 0, 0) : glm::vec3(-1, 0, 0));
+}
+
+void NPC::DodgeTabe(const glm::vec3& origin) {
+    Platform::RaycastHit hit;
+    if (!HitTagged(origin, {0, 0, 1}, Tags::Table, hit)) return;
+    const float tableX = hit.transform->position().x;
+    SetRotate(tableX <= transform().position().x || tableX < 0.0f ? glm::vec3(1, 0, 0) : glm::vec3(-1, 0, 0));
+}
+
+bool NPC::CheckRun() {
+    return Random::value() <= RunnerConfig().dollDeadBaseOnNPCType[static_cast<size_t>(intelligenceType)];
+}
+
+void NPC::Pushed(const glm::vec3& dir) {
+    SetRotate(dir);
+    SetSmoke();
+    AiBehaviour->ChangeState(AIState::Fall);
+}
+
+void NPC::SetSmoke() {
+    Platform::GameObject* smoke = PlayRunnerEffect(EffectType::Smoke, transform().position(), 0.7f);
+    smokeEffect = smoke;
+    if (!smoke) return;
+    smoke->transform().SetParent(&transform(), false);
+    smoke->transform().SetLocalPosition({0, 0.1f, 0});
+}
+
+void NPC::ReturnSmoke() {
+    Platform::GameObject* smoke = smokeEffect.Get();
+    smokeEffect.Reset();
+    // Once it has gone back by itself it may already follow another runner.
+    if (smoke && smoke->activeSelf() && smoke->transform().parent() == &transform())
+        ReturnRunnerEffect(EffectType::Smoke, smoke);
+}
+
+void NPC::StandingUp() {
+    if (anim) anim->SetTrigger(Constant::AnimatorParameter::StandingUp);
+}
+
+void NPC::OnFreezed() {
+    const float slowDown = RunnerTuning::Shared().boosters.speedDownEnemyFreeze;
+    speed /= slowDown;
+    if (anim) {
+        baseAnimSpeed = anim->speed();
+        anim->SetSpeed(baseAnimSpeed / slowDown);
+    }
+    PlayRunnerEffect(EffectType::Slow, transform().position(), 1.0f);
+    SetTint(RunnerTuning::Shared().freezeTint);
+}
+
+void NPC::OutFreezed() {
+    speed = SpeedOf(intelligenceType);
+    if (anim) anim->SetSpeed(baseAnimSpeed);
+    SetTint(baseTint);
+}
+
+void NPC::DieSaw() {
+    Charactor::DieSaw();
+    if (DieEffect* corpse = SpawnDeathBody(DieType::Saw, HatType::None, BodyType::None)) corpse->Force();
+    AiBehaviour->ChangeState(AIState::Dead);
+    DestroyInLevel(this);
+}
+
+void NPC::DieLaze() {
+    Charactor::DieLaze();
+    AiBehaviour->ChangeState(AIState::Dead);
+    StartCoroutine(CoDestroyAfterLaze());
+}
+
+Platform::Routine NPC::CoDestroyAfterLaze() {
+    co_await Platform::WaitForSeconds{2.0f};
+    DestroyInLevel(this);
+}
+
+void NPC::RespawnNPC() {
+    ReturnSmoke();
+    StartCoroutine(CoRespawn());
+}
+
+Platform::Routine NPC::CoRespawn() {
+    if (trans) trans->SetLocalEulerAngles({0, 180, 0});
+    transform().SetPosition(rootPos);
+    if (rig) rig->SetVelocity(glm::vec3(0.0f));
+    co_await Platform::WaitForSeconds{0.4f};
+    ResetProperties();
+    AiBehaviour->SetIdleWaitTime(0.1f);
+    AiBehaviour->ChangeState(AIState::Idle);
+    isDied = false;
+    SetIsReachedGoal(false);
+}
+
+int NPC::GetId() { return GroupId<NPC>(); }
+
+void NPC::OnTickableUpdated(float dt) {
+    AiBehaviour->Update(dt);
+    curAIState = AiBehaviour->GetCurrentState();
+}
+
+void NPC::OnRankPosReached() {
+    AiBehaviour->SetIdleWaitTime(IdleAction::waitInfinite);
+    AiBehaviour->ChangeState(AIState::Idle);
+}
+
+}  // namespace Doll

@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "game/runners/AIState.h"
+#include "game/runners/Charactor.h"
+
+namespace Doll {
+
+class NPCAIBehaviour;
+
+// A computer-controlled runner. Its AI decides each tick; this side wanders down the course, steers round
+// tables, saws and laser fences as its intelligence allows, reacts to pushes and freezes, dies and respawns.
+class NPC : public Charactor {
+public:
+    // The home position's "not set yet" marker.
+    static inline const glm::vec3 root{-10.0f, -10.0f, -10.0f};
+    // Headings tried for saws, in order: forward, forward-left, left, back-left, back-right, right, forward-right.
+    static const std::array<glm::vec3, 7> directionDodge;
+
+    NPC();
+    ~NPC() override;
+
+    float speed = 0.0f;
+    float coolDown = 0.0f;  // seconds until the next random heading
+    glm::vec3 rootPos = root;  // where it was first placed, and where it respawns
+    std::unique_ptr<NPCAIBehaviour> AiBehaviour;
+    AIState curAIState = AIState::Idle;  // the AI's state after the last tick
+    IntelligenceType intelligenceType = IntelligenceType::Ugly;
+    Platform::ObjRef<Platform::GameObject> smokeEffect;
+    float baseAnimSpeed = 1.0f;
+
+    IntelligenceType Type() const { return intelligenceType; }
+    // Sets the speed of the type too.
+    void SetType(IntelligenceType value);
+
+    // Right after the level takes it from the pool: reset, and placed at its home (a reused NPC goes back to
+    // where it was first spawned).
+    void SetInfor();
+    void ResetProperties() override;
+    // The AI starts (in Idle) and moves at once.
+    void Play();
+    // The AI stops in its state and any tween of the root ends.
+    void Stop();
+    // Travel along dir from now on.
+    void SetRotate(const glm::vec3& dir);
+    // One tick of running: heading, obstacle checks, then the run itself.
+    void Move(float dt);
+    // The doll asks: does this NPC stop in time?
+    bool CheckRun();
+    // Knocked over by the player, away along dir.
+    void Pushed(const glm::vec3& dir);
+    void SetSmoke();
+    // Saws (SuperSmart waits for a moving one) and laser fences; Smart and SuperSmart only.
+    void DodgeObstacles();
+    void StandingUp();
+    void OnFreezed();
+    void OutFreezed();
+    void DieSaw() override;
+    void DieLaze() override;
+    // Back at the home position after 0.4 s, running again 0.1 s later.
+    void RespawnNPC();
+    void InitAIBehaviour();
+    int GetId() override;
+    void OnTickableUpdated(float dt) override;
+    void InitName() override;
+
+    void Awake() override;
+    void Start() override;
+
+protected:
+    void OnRankPosReached() override;
+
+private:
+    void RandomDirection(float dt);
+    void DodgeSaw(const glm::vec3& origin, const glm::vec3& direction);
+    void DodgeLazeFence(const glm::vec3& origin);
+    void DodgeTabe(const glm::vec3& origin);
+    void ReturnSmoke();
+    Platform::Routine CoRespawn();
+    Platform::Routine CoDestroyAfterLaze();
+};
+
+}  // namespace Doll

@@ -1,0 +1,249 @@
+#include "game/runners/Player.h"
+
+#include <glm/geometric.hpp>
+
+#include "core/events/EventManager.h"
+#include "game/data/Constant.h"
+#include "game/data/SpriteCollection.h"
+#include "game/data/SceneConstants.h"
+#include "game/flow/GameController.h"
+#include "profile/PlayerProfile.h"
+#include "game/hazards/DieEffect.h"
+#include "game/runners/CharactorName.h"
+#include "game/runners/CharactorSkin.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/RunnerContext.h"
+#include "game/runners/RunnerEffects.h"
+#include "game/runners/RunnerTuning.h"
+#include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/input/Joystick.h"
+#include "platform/loop/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/camera/CameraController.h"
+#include "services/tracking/TrackingConstants.h"
+#include "services/tracking/TrackingManager.h"
+#include "ui/UIMainManager.h"
+
+namespace Doll {
+
+using Platform::Joystick;
+using Tamsort::Core::Runtime::EventManager;
+using Tamsort::Tracking::TrackingEvent;
+using Tamsort::Tracking::TrackingManager;
+using Tamsort::Tracking::TrackingParameter;
+
+namespace {
+
+constexpr const char* kJoystick = "Joystick";
+constexpr float kPushWindUp = 0.2f;
+
+Joystick* FindJoystick() { return Joystick::Find(kJoystick); }
+
+const RunnerTuning::Boosters& Tuning() { return RunnerTuning::Shared().boosters; }
+
+}  // namespace
+
+void Player::Awake() {
+    _capsuleCollider = colTrigger;
+    rootPos = transform().position();
+}
+
+void Player::Start() {
+    InitName();
+    if (Doll::CharactorSkin* skin = CharactorSkin.Get()) {
+        const PlayerProfile* profile = RunnerProfile();
+        skin->SetInfor(TeamType::Player, profile ? profile->hatUse : HatType::None,
+                       profile ? profile->bodyUse : BodyType::Varrow456);
+    }
+    EventManager::Instance().AddListener<HatChangeEvent, Player>(this, &Player::OnHatChanged);
+    EventManager::Instance().AddListener<BodyChangeEvent, Player>(this, &Player::OnBodyChanged);
+    subscribed_ = true;
+}
+
+void Player::OnDestroy() {
+    if (!subscribed_) return;
+    EventManager::Instance().RemoveListener<HatChangeEvent, Player>(this, &Player::OnHatChanged);
+    EventManager::Instance().RemoveListener<BodyChangeEvent, Player>(this, &Player::OnBodyChanged);
+}
+
+void Player::OnHatChanged(const HatChangeEvent& e) {
+    if (CharactorSkin) CharactorSkin->ChangeHat(e.HatType);
+}
+
+void Player::OnBodyChanged(const BodyChangeEvent& e) {
+    if (CharactorSkin) CharactorSkin->ChangeBody(e.BodyType);
+}
+
+void Player::InitName() { SetName(); }
+
+void Player::SetName() {
+    const PlayerProfile* profile = RunnerProfile();
+    if (!CharactorName || !profile) return;
+    const auto& flags = RunnerSprites().gamePlayflags;
+    const auto index = static_cast<size_t>(profile->playerFlag);
+    // A saved flag past the list (the list got shorter) shows the first one.
+    const std::string& flag = index < flags.size() ? flags[index] : flags.front();
+    CharactorName->SetName(flag, profile->playerName);
+}
+
+void Player::SetInfo() {
+    causeOfDead = CauseOfDead::None;
+    if (fxmoney) fxmoney->Stop();
+    gameObject()->SetActive(true);
+    if (_capsuleCollider) _capsuleCollider->SetRadius(Tuning().basePushRange);
+    if (trans) {
+        trans->SetLocalEulerAngles({0, 180, 0});
+        trans->SetLocalPosition(glm::vec3(0.0f));
+    }
+    transform().SetPosition(rootPos);
+    playerinfor.Reset();
+    StopAllCoroutines();
+    // A push cut short (goal, reload) left its wind-up: the new run starts able to move.
+    playerinfor.State = 1.0f;
+    ResetProperties();
+}
+
+void Player::Play() {
+    if (rig) rig->SetUseGravity(true);
+    playerinfor.GetBooster();
+    if (_capsuleCollider && playerinfor.CheckBooster(BoosterType::Push))
+        _capsuleCollider->SetRadius(_capsuleCollider->radius() * Tuning().boostPushRange);
+}
+
+void Player::SetBooster(BoosterType booster) {
+    switch (booster) {
+        case BoosterType::SpeedRun: playerinfor.SpeedMove *= Tuning().boostSpeed; break;
+        case BoosterType::Push:
+            if (_capsuleCollider) _capsuleCollider->SetRadius(_capsuleCollider->radius() * Tuning().boostPushRange);
+            break;
+        case BoosterType::PushHarder: playerinfor.Force *= Tuning().boostForce; break;
+        default: break;
+    }
+}
+
+void Player::OnTickableUpdated(float) {
+    const GameController* gc = GameController::Instance();
+    if (isDied || isLazed || (gc && gc->isWin) || isReachedGoal || onJumping) {
+        Halt();
+        return;
+    }
+    SetIsRun(true);
+    Joystick* joystick = FindJoystick();
+    if (joystick && joystick->held()) {
+        if (PlayerProfile* profile = RunnerProfile()) {
+            TutorialProfile& tutorial = profile->TutorialProfile;
+            if (tutorial.currentTutorType == TutorType::Move || tutorial.currentTutorType == TutorType::Push) {
+                if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->TutorialCanvas)
+                    ui->TutorialCanvas->OnTutorComplete(2.0f);
+                tutorial.SaveDoneTutor(tutorial.currentTutorType);
+            }
+        }
+        Move(joystick->Horizontal(), joystick->Vertical());
+        return;
+    }
+    const float h = Platform::Input::GetAxisRaw(Axes::Horizontal);
+    const float v = Platform::Input::GetAxisRaw(Axes::Vertical);
+    if (h == 0.0f && v == 0.0f) {
+        SetIsRun(false);
+        if (joystick) joystick->MoveStick({0.0f, 0.0f});
+        return;
+    }
+    Move(h, v);
+    if (joystick) joystick->MoveStick({h, v});
+}
+
+void Player::Move(float h, float v) {
+    const float speed = playerinfor.State * playerinfor.SpeedMove;
+    Steer(transform().TransformDirection({h * speed, 0.0f, v * speed}));
+    if (h != 0.0f || v != 0.0f) FaceTravel(glm::normalize(glm::vec3(h, 0.0f, v)));
+}
+
+Platform::Routine Player::Push(NPC* npc) {
+    const Platform::ObjRef<NPC> target(npc);
+    const uint32_t life = npc->life();
+    if (npc->AiBehaviour->GetCurrentState() == AIState::Dead) co_return;
+    playerinfor.numberNPCPushed += 1;
+    const glm::vec3 self = transform().position();
+    const glm::vec3 other = npc->transform().position();
+    glm::vec3 d(other.x - self.x, 0.0f, other.z - self.z);
+    // Two runners on one point: the shove goes the way the player is travelling.
+    d = glm::dot(d, d) > 1e-8f ? glm::normalize(d) : TravelDirection();
+    FaceTravel(d);
+    npc->Pushed(d);
+    playerinfor.State = 0.0f;
+    Halt();
+    if (anim) anim->SetTrigger(Constant::AnimatorParameter::Push);
+    co_await Platform::WaitForSeconds{kPushWindUp};
+    playerinfor.State = 1.0f;
+    PlayRunnerEffect(EffectType::Push, pushPos ? pushPos->position() : transform().position(), 1.0f);
+    // The wind-up gave the NPC time to die, leave the course or come back as a new runner.
+    NPC* still = target.Get();
+    if (!still || still->life() != life || still->isDied || !still->gameObject()->activeInHierarchy()) co_return;
+    if (Platform::Rigidbody* body = still->Rig()) body->AddForce(d * playerinfor.Force, Platform::ForceMode::Impulse);
+}
+
+void Player::DieSaw() {
+    Charactor::DieSaw();
+    const PlayerProfile* profile = RunnerProfile();
+    if (DieEffect* corpse = SpawnDeathBody(DieType::Saw, profile ? profile->hatUse : HatType::None,
+                                           profile ? profile->bodyUse : BodyType::Varrow456))
+        corpse->Force();
+    causeOfDead = CauseOfDead::BySaw;
+}
+
+void Player::DieLaze() {
+    Charactor::DieLaze();
+    causeOfDead = CauseOfDead::ByLaze;
+    GameController::SetJoystickEnabled(false);
+    if (GameController* gc = GameController::Instance()) gc->EndGame(false, 0, 2.0f, 0);
+}
+
+void Player::Revive() {
+    if (fxSmoke) fxSmoke->gameObject()->SetActive(false);
+    ResetProperties();
+    Platform::Transform& root = transform();
+    if (Platform::GameObject* point = revivePos.Get()) {
+        if (rig) rig->SetVelocity(glm::vec3(0.0f));
+        root.SetPosition(point->transform().position());
+    } else {
+        const float z = root.position().z;
+        switch (causeOfDead) {
+            case CauseOfDead::BySaw:
+            case CauseOfDead::ByLaze: root.SetPosition({0, 0, z - 2}); break;
+            case CauseOfDead::ByFallOut: root.SetPosition({0, 1, z - 2}); break;
+            case CauseOfDead::ByBake:
+                if (GameController* gc = GameController::Instance()) gc->CompleteMiniGame(true);
+                if (CameraController* cam = CameraController::Instance()) cam->SetCam(CameraState::Running);
+                break;
+            default: break;
+        }
+    }
+    if (trans) trans->SetForward({0, 0, -1});
+    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->endGameCanvas) ui->endGameCanvas->Hide();
+    GameController::SetJoystickEnabled(true);
+    Platform::Time::SetTimeScale(1.0f);
+    if (fxSmoke) {
+        fxSmoke->gameObject()->SetActive(true);
+        fxSmoke->Play();
+    }
+    TrackingManager::TrackEvent(TrackingEvent::revive, TrackingParameter::revive, ToString(causeOfDead));
+}
+
+void PlayerPush::OnTriggerEnter(Platform::Collider& other) {
+    Platform::GameObject* object = other.gameObject();
+    if (!object->CompareTag(Tags::Player)) return;
+    NPC* npc = object->GetComponent<NPC>();
+    Player* owner = player.Get();
+    if (!npc || !owner) return;
+    const AIState state = npc->AiBehaviour->GetCurrentState();
+    if (state == AIState::Fall || state == AIState::Dead || npc->IsReachedGoal()) return;
+    object->SetTag(Tags::Pushed);
+    TrackingManager::TrackEvent(TrackingEvent::push_npc, TrackingParameter::level, TrackedLevel());
+    owner->StartCoroutine(owner->Push(npc));
+}
+
+}  // namespace Doll

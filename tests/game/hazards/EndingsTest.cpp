@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/course/CourseFile.h"
+#include "game/course/PieceKit.h"
+#include "game/data/SceneConstants.h"
+#include "game/flow/Level.h"
+#include "game/hazards/Boss.h"
+#include "game/hazards/DieEffect.h"
+#include "game/hazards/FieldOfView.h"
+#include "game/hazards/SawTrap.h"
+#include "game/runners/CharactorManager.h"
+#include "game/runners/NPC.h"
+#include "game/runners/Player.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/World.h"
+#include "tests/game/flow/GameFlowFixture.h"
+
+using namespace Doll;
+
+namespace {
+
+// A run of level 0 with one hazard added to its course, and the run's endings as the game controller hears
+// them.
+class HazardTrapEndings : public DollTest::GameFlowFixture {
+protected:
+    struct Ending {
+        bool isWin;
+        int gold;
+        float time;
+        int rank;
+    };
+
+    void StartRun() {
+        ASSERT_TRUE(StepUntilLevelLoaded());
+        Game().onEndGame = [this](bool isWin, int gold, float time, int rank) {
+            endings.push_back({isWin, gold, time, rank});
+        };
+        Game().Play();
+        GameController::SetJoystickEnabled(true);  // as the home screen's start button does
+        Step();
+    }
+    Platform::GameObject* Piece(const std::string& kind, const glm::vec3& at,
+                                const Platform::Json& params = Platform::Json::object()) {
+        CoursePiece piece;
+        piece.kind = kind;
+        piece.name = kind;
+        piece.position = at;
+        piece.params = params;
+        engine_->world().BeginConstruction();
+        Platform::GameObject* built = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
+        engine_->world().EndConstruction();
+        return built;
+    }
+    Player& Runner() { return *Game().player; }
+    glm::vec3 Ahead(float dz) { return Runner().transform().position() * glm::vec3(1, 0, 1) + glm::vec3(0, 0, dz); }
+    Platform::ScriptedInput& Script() {
+        auto* input = engine_->FindSystem<Platform::InputSystem>();
+        return input->scripted() ? *input->scripted() : input->UseScriptedInput();
+    }
+
+    std::vector<Ending> endings;
+};
+
+struct PlayerDeath {
+    const char* name;
+    const char* kind;
+    Platform::Json params;
+    float time;
+    CauseOfDead cause;
+};
+
+class HazardTrapPlayerDeaths : public HazardTrapEndings, public ::testing::WithParamInterface<PlayerDeath> {};
+
+TEST_P(HazardTrapPlayerDeaths, EndTheRunOnceAsTheEndingsTableSays) {
+    const PlayerDeath& c = GetParam();
+    StartRun();
+    Platform::GameObject* hazard = Piece(c.kind, Ahead(6), c.params);
+    glm::vec3 into = hazard->transform().position();
+    if (auto* saw = hazard->GetComponent<SawTrap>()) into = saw->saw->position() * glm::vec3(1, 0, 1);
+    if (std::string(c.kind) == "FallOut") into += glm::vec3(0, 0.5f, 0);
+    Runner().transform().SetPosition(into);
+    Step(90);
+    ASSERT_EQ(endings.size(), 1u) << "one ending, whatever number of colliders met the hazard";
+    EXPECT_FALSE(endings[0].isWin);
+    EXPECT_EQ(endings[0].gold, 0);
+    EXPECT_FLOAT_EQ(endings[0].time, c.time);
+    EXPECT_EQ(endings[0].rank, 0);
+    EXPECT_EQ(Runner().causeOfDead, c.cause);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HazardTrapEndingsTable, HazardTrapPlayerDeaths,
+    ::testing::Values(PlayerDeath{"Saw", "Saw", Platform::Json::object(), 2.0f, CauseOfDead::BySaw},
+                      PlayerDeath{"LaserFence", "LaserFence", Platform::Json::object(), 2.0f, CauseOfDead::ByLaze},
+                      PlayerDeath{"FallOut", "FallOut", Platform::Json{{"size", {4, 1, 4}}}, 1.0f,
+                                  CauseOfDead::ByFallOut}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {
+    StartRun();
+    Game().charactorManager->canSpawn = false;
+    Level& level = *Game().currentLevel;
+    NPC* fallen = level.GetNPCByIndex(0);
+    NPC* pushed = level.GetNPCByIndex(1);
+    Platform::GameObject* volume = Piece("FallOut", Ahead(-30), {{"size", {4, 1, 4}}});
+    Platform::GameObject* saw = Piece("Saw", Ahead(8));
+    const int players = level.TotalPlayers();
+
+    fallen->transform().SetPosition(volume->transform().position() + glm::vec3(0, 0.5f, 0));
+    pushed->gameObject()->SetTag(Tags::Pushed);
+    pushed->transform().SetPosition(saw->GetComponent<SawTrap>()->saw->position() * glm::vec3(1, 0, 1));
+    Step(30);
+    EXPECT_EQ(level.TotalPlayers(), players - 1) << "a fall lowers the count once";
+    EXPECT_TRUE(pushed->isDied);
+    EXPECT_EQ(Runner().playerinfor.numberNPCKilled, 1) << "the player's victim is his kill once";
+    EXPECT_TRUE(endings.empty());
+}
+
+TEST_F(HazardTrapEndings, ClearingTheLevelGivesItsDeathBodiesBack) {
+    StartRun();
+    Level& level = *Game().currentLevel;
+    std::vector<Platform::ObjRef<DieEffect>> bodies{level.InstantiateDieEffect(RunnerType::NPC, DieType::Saw, Ahead(4)),
+                                                    level.InstantiateDieEffect(RunnerType::NPC, DieType::Laze, Ahead(5))};
+    for (const auto& body : bodies) {
+        ASSERT_TRUE(body);
+        body->SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
+    }
+    Game().Replay();
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    for (const auto& body : bodies) EXPECT_FALSE(body->gameObject()->activeSelf());
+}
+
+class HazardDollEnding : public HazardTrapEndings {};
+
+TEST_F(HazardDollEnding, ThePlayerRunningInRedLightIsShotAndTheRunEndsOnce) {
+    StartRun();
+    Piece("Doll", Ahead(24), {{"timeWaitToResetHead", 0.0f}, {"timeWaitToStartRotate", 0.6f}, {"timerotate", 0.3f}});
+    Script().SetJoystick({0, 1});
+    ASSERT_TRUE(StepUntil([&] { return Runner().isDied; }, 180));
+    EXPECT_EQ(Runner().deadType, DeadType::Laze_Boss);
+    Step(150);
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_FLOAT_EQ(endings[0].time, 2.0f);
+    EXPECT_EQ(endings[0].rank, 0);
+    EXPECT_EQ(Runner().causeOfDead, CauseOfDead::ByLaze);
+}
+
+}  // namespace

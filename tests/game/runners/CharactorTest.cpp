@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "game/data/SceneConstants.h"
+#include "game/runners/CharactorName.h"
+#include "game/runners/CharactorSkin.h"
+#include "game/runners/CrownSwitcher.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/Player.h"
+#include "game/runners/RunnerAccessories.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/Tween.h"
+#include "tests/game/runners/RunnerFixture.h"
+
+using namespace Doll;
+
+namespace {
+
+class Runners : public DollTest::RunnerFixture {};
+
+TEST_F(Runners, ARunnerDiesOnceAndAFallOnlyStopsTheBody) {
+    NPC* lazed = SpawnNPC({-1, 0, 0});
+    lazed->Die(DeadType::Laze_Fence);
+    lazed->Die(DeadType::Saw);
+    EXPECT_EQ(lazed->deadType, DeadType::Laze_Fence);
+
+    NPC* fallen = SpawnNPC({1, 0, 0});
+    Settle();
+    fallen->Die(DeadType::Fall);
+    EXPECT_TRUE(fallen->isDied);
+    EXPECT_FALSE(fallen->col->enabled());
+    EXPECT_FALSE(fallen->colTrigger->enabled());
+    EXPECT_FALSE(fallen->Rig()->useGravity());
+    EXPECT_EQ(fallen->gameObject()->layer(), Layers::Default);
+    EXPECT_TRUE(fallen->trans->gameObject()->activeSelf()) << "the body stays visible";
+    EXPECT_FALSE(fallen->CharactorName->IsShown());
+}
+
+TEST_F(Runners, ALaserDeathHidesTheBodyAfterTheFire) {
+    NPC* npc = SpawnNPC({0, 0, 0});
+    npc->Die(DeadType::Laze_Boss);
+    StepSeconds(0.8f);
+    EXPECT_TRUE(npc->trans->gameObject()->activeSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(npc->trans->gameObject()->activeSelf());
+}
+
+TEST_F(Runners, TheThreeLeadersWearTheCrownOfTheirPlace) {
+    NPC* npc = SpawnNPC({0, 0, 0});
+    const RunnerAccessories& kit = RunnerAccessories::Shared();
+    for (int rank : {0, 1, 2}) {
+        npc->SetCrown(rank);
+        ASSERT_TRUE(npc->crownSwitcher->gameObject()->activeSelf());
+        EXPECT_EQ(npc->crownSwitcher->meshRenderer->sharedMaterial(), kit.crownMaterials[static_cast<size_t>(rank)]);
+    }
+    npc->SetCrown(3);
+    EXPECT_FALSE(npc->crownSwitcher->gameObject()->activeSelf());
+}
+
+TEST_F(Runners, ThePodiumWalkGoesFartherForTheFirstThree) {
+    struct Case {
+        int rank;
+        float distance;
+        float seconds;
+    };
+    const Case cases[] = {{1, 3.7f, 1.5f}, {3, 3.1f, 1.5f}, {4, 2.4f, 0.5f}, {30, 0.0f, 0.5f}};
+    float x = -3.0f;
+    for (const Case& c : cases) {
+        NPC* npc = SpawnNPC({x, 0, 0});
+        x += 2.0f;
+        Settle();
+        npc->Play();
+        npc->SetIsReachedGoal(true);
+        npc->Stop();
+        const float z = npc->transform().position().z;
+        npc->MoveToRankPos(c.rank);
+        StepSeconds(c.seconds * 0.5f);
+        if (c.distance > 0.0f) {
+            EXPECT_LT(npc->transform().position().z - z, c.distance - 0.3f) << "rank " << c.rank;
+        }
+        StepSeconds(c.seconds * 0.5f + 0.05f);
+        EXPECT_NEAR(npc->transform().position().z - z, c.distance, 0.02f) << "rank " << c.rank;
+        EXPECT_FALSE(npc->IsRun()) << "dancing";
+        StepSeconds(5.0f);
+        EXPECT_EQ(npc->AiBehaviour->GetCurrentState(), AIState::Idle) << "and stays on its row";
+    }
+}
+
+TEST_F(Runners, AHopKeepsTheRunnersHeightAndASecondHopWaits) {
+    NPC* npc = SpawnNPC({0, 0, 0});
+    Settle();
+    const float y0 = npc->transform().position().y;
+    npc->JumpTo({0, 2, 2});
+    npc->JumpTo({3, 0, 0});
+    StepSeconds(0.85f);
+    EXPECT_NEAR(npc->transform().position().x, 0.0f, 0.02f);
+    EXPECT_NEAR(npc->transform().position().z, 2.0f, 0.05f);
+    EXPECT_NEAR(npc->transform().position().y, y0, 0.05f);
+    EXPECT_FALSE(npc->onJumping);
+}
+
+TEST_F(Runners, LongNamesShiftTheTagToLookCentred) {
+    struct Case {
+        TeamType team;
+        const char* name;
+        float x;
+    };
+    const Case cases[] = {{TeamType::Enemy, "Anna", 0.0f},
+                          {TeamType::Enemy, "Bruno", -0.0715f},
+                          {TeamType::Player, "Kim", 0.0f},
+                          {TeamType::Player, "Mira", -0.124f}};
+    for (const Case& c : cases) {
+        Charactor* runner = c.team == TeamType::Player ? static_cast<Charactor*>(SpawnPlayer()) : SpawnNPC({0, 0, 0});
+        runner->CharactorName->SetName("flag:h:#ffffff", c.name);
+        EXPECT_NEAR(runner->CharactorName->parent->transform().localPosition().x, c.x, 1e-5f) << c.name;
+        EXPECT_EQ(runner->CharactorName->GetName(), c.name);
+    }
+}
+
+TEST_F(Runners, DressingShowsOneHatAndHairOnlyOnAHatlessPlayer) {
+    Player* player = SpawnPlayer();
+    CharactorSkin& skin = *player->CharactorSkin;
+    auto shownHats = [&] {
+        int shown = 0;
+        for (const auto& h : skin.hat)
+            if (h && h->activeSelf()) ++shown;
+        return shown;
+    };
+    skin.SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
+    EXPECT_EQ(shownHats(), 0);
+    EXPECT_FALSE(skin.hair->enabled()) << "NPCs never show hair";
+    skin.SetInfor(TeamType::Player, HatType::None, BodyType::Varrow456);
+    EXPECT_EQ(shownHats(), 0);
+    EXPECT_TRUE(skin.hair->enabled());
+    skin.ChangeHat(HatType::XmasHat);
+    EXPECT_EQ(shownHats(), 1);
+    EXPECT_TRUE(skin.hat[static_cast<size_t>(HatType::XmasHat)]->activeSelf());
+    EXPECT_TRUE(skin.hatextend[static_cast<size_t>(HatType::XmasHat)]->activeSelf());
+    EXPECT_FALSE(skin.hair->enabled());
+}
+
+TEST_F(Runners, AResetRunnerKeepsNothingOfItsLastLife) {
+    NPC* npc = SpawnNPC({0, 0, 0});
+    Settle();
+    npc->Play();
+    npc->JumpTo({0, 0, 3});
+    npc->gameObject()->SetTag(Tags::Pushed);
+    npc->Die(DeadType::Laze_Fence);
+    ASSERT_TRUE(Platform::Tween::IsTweening(npc->transform()));
+    npc->ResetProperties();
+    EXPECT_FALSE(npc->onJumping);
+    EXPECT_FALSE(Platform::Tween::IsTweening(npc->transform()));
+    EXPECT_FALSE(npc->isDied);
+    EXPECT_EQ(npc->deadType, DeadType::None);
+    EXPECT_TRUE(npc->gameObject()->CompareTag(Tags::Player));
+    EXPECT_EQ(npc->gameObject()->layer(), Layers::Runner);
+    EXPECT_TRUE(npc->col->enabled());
+    EXPECT_TRUE(npc->Rig()->useGravity());
+    EXPECT_EQ(npc->Rig()->velocity(), glm::vec3(0.0f));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
+#include "tests/ui/ScreensFixture.h"
+#include "ui/end/BarReciveEndGame.h"
+#include "ui/end/WinPanel.h"
+
+using namespace Doll;
+
+namespace {
+
+// Three hats that unlock by level, as the skin catalogue lists them.
+std::vector<SkinOffer> Unlocks() {
+    return {{SkinType::Hat, 2, 300, 3, 3}, {SkinType::Hat, 5, 500, 3, 7}, {SkinType::Body, 4, 800, 5, 12}};
+}
+
+TEST(SkinProgress, TheNextSkinIsTheFirstNotYetReachedByLevel) {
+    struct Case {
+        int storedLevel;
+        float progress;
+        int unlockLevel;  // 0: no skin
+    };
+    for (const Case& c : {Case{0, 1.0f / 3.0f, 3}, Case{2, 1.0f, 3}, Case{4, 0.5f, 7}, Case{6, 1.0f, 7},
+                          Case{11, 1.0f, 12}, Case{12, 0.0f, 0}}) {
+        const SkinRecive next = GetSkinRecive(Unlocks(), c.storedLevel);
+        EXPECT_FLOAT_EQ(next.progress, c.progress) << "stored level " << c.storedLevel;
+        EXPECT_EQ(next.skin ? next.skin->levelUnlock : 0, c.unlockLevel) << "stored level " << c.storedLevel;
+    }
+    EXPECT_FALSE(GetSkinRecive({}, 0).skin) << "an empty list has nothing to reach";
+    EXPECT_EQ(GetSkinRecive(Unlocks(), 6).progress, 1.0f) << "exactly 1 on the unlocking level";
+}
+
+TEST(SkinProgress, PercentsRoundHalvesToEven) {
+    struct Case {
+        float progress;
+        const char* text;
+    };
+    for (const Case& c : {Case{0.125f, "12%"}, Case{0.375f, "38%"}, Case{0.5f, "50%"}, Case{1.0f / 3.0f, "33%"},
+                          Case{0.0f, "0%"}})
+        EXPECT_EQ(ProgressPercent(c.progress), c.text) << c.progress;
+}
+
+class SkinBar : public DollTest::ScreensFixture {
+protected:
+    BarReciveEndGame& Bar() { return *Ui().endGameCanvas->win_panel->bar; }
+    static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
+    template <class T>
+    static bool Shown(const Platform::ObjRef<T>& c) { return c && c->gameObject()->activeSelf(); }
+    // The end screen of a win at the stored level.
+    void Win(int storedLevel) {
+        Profile().level = storedLevel;
+        Bar().skinUnlock = Unlocks();
+        Ui().endGameCanvas->SetInfor(true, 0, 0);
+    }
+};
+
+TEST_F(SkinBar, NoSkinLeftToReachShowsNoBar) {
+    Bar().skinUnlock.clear();
+    Ui().endGameCanvas->SetInfor(true, 10, 0);
+    EXPECT_FALSE(Shown(Bar().progress));
+    EXPECT_FALSE(Shown(Bar().btbuygold));
+    EXPECT_FALSE(Shown(Bar().btbuyvideo));
+    EXPECT_FALSE(Shown(Bar().icon));
+    EXPECT_FALSE(Shown(Bar().boxblue));
+    EXPECT_FALSE(Shown(Bar().boxyellow));
+}
+
+TEST_F(SkinBar, ProgressFillsThenShowsItsPercent) {
+    Win(4);
+    EXPECT_TRUE(Shown(Bar().progress));
+    EXPECT_TRUE(Shown(Bar().boxblue));
+    EXPECT_FALSE(Shown(Bar().g_unlock));
+    EXPECT_FALSE(Shown(Bar().txprogress));
+    EXPECT_EQ(Bar().txprogress->text(), "50%");
+    StepSeconds(BarReciveEndGame::kFillSeconds + 0.1f);
+    EXPECT_TRUE(Shown(Bar().txprogress));
+    EXPECT_FLOAT_EQ(Bar().slider->transform().localScale().x, 0.5f);
+}
+
+TEST_F(SkinBar, AReachedSkinIsOfferedForGoldOrVideosUnlessOwned) {
+    Profile().gold = 400;
+    Win(2);
+    EXPECT_TRUE(Shown(Bar().g_unlock));
+    EXPECT_TRUE(Shown(Bar().boxyellow));
+    EXPECT_FALSE(Shown(Bar().progress));
+    EXPECT_EQ(Bar().txgold->text(), "300");
+    EXPECT_EQ(Bar().txvideo->text(), "0/3");
+    EXPECT_TRUE(Bar().btbuygold->interactable);
+    Profile().gold = 100;
+    Win(2);
+    EXPECT_FALSE(Bar().btbuygold->interactable) << "too little gold";
+
+    Profile().hats[2] = 1;
+    Win(2);
+    EXPECT_FALSE(Shown(Bar().g_unlock)) << "already owned";
+}
+
+TEST_F(SkinBar, BuyingWithGoldUnlocksTheSkinAndPaysItsPrice) {
+    Profile().gold = 350;
+    Win(2);
+    Bar().BuyByGold();
+    EXPECT_EQ(Profile().hats[2], 1);
+    EXPECT_EQ(Profile().gold, 50);
+    EXPECT_FALSE(Shown(Bar().g_unlock));
+    Profile().hats[2] = 0;
+    Profile().gold = 10;
+    Win(2);
+    Bar().BuyByGold();
+    EXPECT_EQ(Profile().hats[2], 0) << "a price the player cannot pay buys nothing";
+    EXPECT_EQ(Profile().gold, 10);
+}
+
+TEST_F(SkinBar, TheLastNeededVideoUnlocksTheSkinForFree) {
+    WaitForVideo();
+    Profile().videohats[2] = 2;
+    const int gold = Profile().gold;
+    Win(2);
+    EXPECT_EQ(Bar().txvideo->text(), "2/3");
+    Bar().BuyByVideo();
+    StepSeconds(kVideoSeconds + 0.3f);
+    EXPECT_EQ(Profile().videohats[2], 3);
+    EXPECT_EQ(Profile().hats[2], 1);
+    EXPECT_EQ(Profile().gold, gold);
+    EXPECT_EQ(Bar().txvideo->text(), "3/3");
+    EXPECT_FALSE(Shown(Bar().g_unlock));
+    EXPECT_TRUE(Tracked().Has("reward_complete ad_place=skin_win"));
+}
+
+TEST_F(SkinBar, AVideoShortOfTheCountIsCountedAndSaved) {
+    WaitForVideo();
+    Win(2);
+    Bar().BuyByVideo();
+    Bar().BuyByVideo();  // asked again while the first plays: one video, one count
+    StepSeconds(kVideoSeconds + 0.3f);
+    EXPECT_EQ(Profile().videohats[2], 1);
+    EXPECT_EQ(Profile().hats[2], 0);
+    EXPECT_EQ(Bar().txvideo->text(), "1/3");
+    EXPECT_TRUE(Shown(Bar().g_unlock));
+    const auto saved = DollTest::QuerySqlite(data_.path() / "prefs.sqlite3", "SELECT value FROM prefs WHERE key = 'h_vi_2'");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0][0], "1");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "game/data/SceneConstants.h"
+#include "game/runners/Player.h"
+#include "meta/tutorial/TutorChecker.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/UiLabel.h"
+#include "tests/ui/ScreensFixture.h"
+
+using namespace Doll;
+
+namespace {
+
+class Tutorial : public DollTest::ScreensFixture {
+protected:
+    TutorialCanvas& Hints() { return *Ui().TutorialCanvas; }
+    TutorialProfile& Flags() { return Profile().TutorialProfile; }
+
+    // A hint volume of the course, as the level builder places one.
+    TutorChecker* PlaceChecker(TutorType type) {
+        Platform::GameObject* volume = Platform::GameObject::Create("TutorChecker");
+        auto* checker = volume->AddComponent<TutorChecker>();
+        checker->type = type;
+        Step();  // it checks its hint when it starts
+        return checker;
+    }
+    // A collider on `owner`, for telling the checker that it entered.
+    static Platform::Collider& ColliderOn(Platform::GameObject& owner) {
+        Platform::GameObject* probe = Platform::GameObject::Create("Probe");
+        probe->transform().SetParent(&owner.transform(), false);
+        return *probe->AddComponent<Platform::BoxCollider>();
+    }
+};
+
+TEST_F(Tutorial, AHintShowsItsTextInItsColourUntilItIsDoneAndHidden) {
+    Hints().SetInfo(TutorType::Glass);
+    EXPECT_EQ(Hints().shownType(), TutorType::Glass);
+    EXPECT_EQ(Hints().text->text(), Hints().glassTutorText);
+    EXPECT_EQ(Hints().text->color, Hints().colorTexts[static_cast<size_t>(TutorType::Glass)]);
+    Hints().OnTutorComplete(2.0f);
+    StepSeconds(1.9f);
+    EXPECT_TRUE(Hints().IsVisible());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Hints().IsVisible());
+
+    Hints().SetInfo(TutorType::Push);
+    Hints().OnTutorComplete(0.0f);
+    Step();
+    EXPECT_FALSE(Hints().IsVisible()) << "a hint done with no delay goes on the next frame";
+
+    Hints().SetInfo(TutorType::None);
+    EXPECT_FALSE(Hints().IsVisible()) << "None has no hint";
+}
+
+TEST_F(Tutorial, ANewHintIsNotCutShortByTheHideTimedForThePreviousOne) {
+    Hints().SetInfo(TutorType::Move);
+    Hints().OnTutorComplete(2.0f);
+    StepSeconds(1.0f);
+    Hints().SetInfo(TutorType::Doll_In);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Hints().shownType(), TutorType::Doll_In);
+}
+
+TEST_F(Tutorial, TheMoveHintOfTheFirstRunIsShownUntilDoneAndNeverAgain) {
+    ASSERT_FALSE(Flags().GetTutorProccess(TutorType::Move, false));
+    Game().Play();
+    EXPECT_EQ(Hints().shownType(), TutorType::Move);
+    EXPECT_EQ(Flags().currentTutorType, TutorType::Move);
+    // The first steer completes it (the runner's side); the screen hides it 2 s later.
+    Flags().SaveDoneTutor(TutorType::Move);
+    Hints().OnTutorComplete(2.0f);
+    StepSeconds(2.2f);
+    EXPECT_EQ(Hints().shownType(), TutorType::None);
+    Game().Replay();
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    Game().Play();
+    EXPECT_EQ(Hints().shownType(), TutorType::None);
+    TutorialProfile reread;
+    reread.Load();
+    EXPECT_TRUE(reread.tutorMove) << "the completion is in the store";
+}
+
+TEST_F(Tutorial, AVolumeShowsItsHintOnceToThePlayersRunnerOnly) {
+    TutorChecker* checker = PlaceChecker(TutorType::Gate_In);
+    ASSERT_TRUE(checker->gameObject()->activeSelf());
+    Platform::GameObject* stranger = Platform::GameObject::Create("NPC");
+    stranger->SetTag(Tags::Player);  // NPC runners share the tag
+    checker->OnTriggerEnter(ColliderOn(*stranger));
+    EXPECT_EQ(Hints().shownType(), TutorType::None);
+    EXPECT_TRUE(checker->gameObject()->activeSelf());
+
+    checker->OnTriggerEnter(ColliderOn(*Game().player->gameObject()));
+    EXPECT_EQ(Hints().shownType(), TutorType::Gate_In);
+    EXPECT_FALSE(checker->gameObject()->activeSelf());
+}
+
+TEST_F(Tutorial, AVolumeWhoseHintIsDoneIsOffFromTheStart) {
+    Flags().SaveDoneTutor(TutorType::Bake_In);
+    EXPECT_FALSE(PlaceChecker(TutorType::Bake_In)->gameObject()->activeSelf());
+    EXPECT_TRUE(PlaceChecker(TutorType::Gate_In)->gameObject()->activeSelf());
+}
+
+}  // namespace

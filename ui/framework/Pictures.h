@@ -1,0 +1,13 @@
+#pragma once
+#include <string_view>
+
+#include "platform/render/Texture.h"
+
+namespace Doll {
+
+// The picture a sprite id of the data assets names, made in code once per id: "flag:h:#rrggbb,..." and
+// "flag:v:..." are flags of horizontal or vertical stripes, "coin" the gold coin, "hat_*", "body_*" and
+// "pet_*" skin icons in a colour of their own. Any other id answers a plain star.
+Platform::TexturePtr PictureTexture(std::string_view id);
+
+}  // namespace Doll

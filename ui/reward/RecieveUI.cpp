@@ -1,0 +1,116 @@
+#include "ui/reward/RecieveUI.h"
+
+#include "game/flow/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiPanel.h"
+#include "ui/UIMainManager.h"
+#include "ui/framework/Pictures.h"
+#include "ui/framework/ScreenKit.h"
+
+namespace Doll {
+
+namespace Kit = ScreenKit;
+
+namespace {
+
+const SpriteCollection& Sprites() { return GameManager::Instance()->spriteCollection; }
+
+// The picture of entry `id` of a sprite list, or none when the id is out of its range.
+std::string PictureAt(const std::vector<std::string>& list, int id) {
+    return id >= 0 && id < static_cast<int>(list.size()) ? list[static_cast<size_t>(id)] : std::string();
+}
+
+}  // namespace
+
+RecieveUI* RecieveUI::Create(Platform::Transform& parent) {
+    Platform::UiPanel* panel = Kit::Panel(parent, "RecievePanel", /*dimmed=*/true);
+    auto* screen = panel->gameObject()->AddComponent<RecieveUI>();
+    Platform::Transform& card = Kit::Card(panel->transform(), "Card", {0, 40}, {820, 860})->transform();
+    Kit::CardText(card, "Title", {0, 320}, {760, 100}, "YOU GOT", 80);
+    Platform::UiImage* glow = Kit::IconImage(card, "Glow", {0, 60}, {420, 420}, Icon::Burst);
+    glow->color.a = 0.5f;
+    screen->imgRecieve = Kit::Picture(card, "Prize", {0, 60}, {260, 260}, "coin");
+    screen->txtNumRecieve = Kit::Text(card, "Amount", {0, -130}, {700, 110}, "", 88, UiTheme::Gold);
+    Platform::UiButton* claim = Kit::Button(card, "Claim", {0, -310}, {500, 150}, UiTheme::Green, "CLAIM", 72);
+    claim->onClick.AddListener([screen] { screen->BtnClaimOnClick(); });
+    screen->btnClaim = claim->gameObject();
+    return screen;
+}
+
+void RecieveUI::Open(int location) {
+    locate = location;
+    claimed_ = false;
+}
+
+void RecieveUI::ShowGold(int num) {
+    if (Platform::GameObject* claim = btnClaim.Get()) claim->SetActive(true);
+    if (Platform::UiImage* image = imgRecieve.Get()) image->texture = PictureTexture(Sprites().gold);
+    if (Platform::UiLabel* label = txtNumRecieve.Get()) {
+        label->gameObject()->SetActive(true);
+        label->SetText("+" + std::to_string(num));
+    }
+}
+
+void RecieveUI::ShowSkin(bool body, int id) {
+    if (Platform::GameObject* claim = btnClaim.Get()) claim->SetActive(true);
+    const auto& list = body ? Sprites().bodys : Sprites().hats;
+    if (Platform::UiImage* image = imgRecieve.Get()) image->texture = PictureTexture(PictureAt(list, id));
+    if (Platform::UiLabel* label = txtNumRecieve.Get()) label->gameObject()->SetActive(false);
+}
+
+void RecieveUI::SetOpen(RewardLuckySpinType type, int id, int num, int location) {
+    Open(location);
+    numRecieve = num;
+    idRecieve = id;
+    typeRecieve = type;
+    switch (type) {
+        case RewardLuckySpinType::Gold: ShowGold(num); break;
+        case RewardLuckySpinType::Hat2:
+        case RewardLuckySpinType::Hat3:
+        case RewardLuckySpinType::Hat5: ShowSkin(false, id); break;
+        default: break;
+    }
+    Show();
+}
+
+void RecieveUI::SetOpenSmashingHammer(RewardSmashingHammerType type, int id, int num, int location) {
+    Open(location);
+    numRecieve = num;
+    idRecieve = id;
+    typeRecieveSmash = type;
+    switch (type) {
+        case RewardSmashingHammerType::Gold: ShowGold(num); break;
+        case RewardSmashingHammerType::Hat2:
+        case RewardSmashingHammerType::Hat3:
+        case RewardSmashingHammerType::Hat5: ShowSkin(false, id); break;
+        case RewardSmashingHammerType::Body2:
+        case RewardSmashingHammerType::Body3:
+        case RewardSmashingHammerType::Body5: ShowSkin(true, id); break;
+        default: break;
+    }
+    Show();
+}
+
+void RecieveUI::SetOpenLuckyRoll(int type, int id, int location) {
+    Open(location);
+    typeLuckyRoll = type;
+    idLuckyRoll = id;
+    if (type == 0 || type == 1) ShowSkin(type == 1, id);
+    Show();
+}
+
+void RecieveUI::BtnClaimOnClick() {
+    // One claim per opening, however often the handler is reached.
+    if (claimed_) return;
+    claimed_ = true;
+    const bool gold = (locate == 1 && typeRecieveSmash == RewardSmashingHammerType::Gold) ||
+                      (locate == 0 && typeRecieve == RewardLuckySpinType::Gold);
+    if (gold)
+        if (Platform::UiImage* image = imgRecieve.Get()) UIMainManager::Instance()->GetCoin(&image->transform(), numRecieve);
+    Hide();
+}
+
+}  // namespace Doll

@@ -19,7 +19,6 @@
 #include "platform/util/Random.h"
 #include "services/ServiceSettings.h"
 #include "tests/support/ProcessRunner.h"
-#include "ui/UIMainManager.h"
 
 namespace {
 
@@ -55,7 +54,9 @@ public:
         for (int i = 0; i < 600 && !Loaded(); ++i) engine_->RunFrame(kFrame);
         ok_ = Loaded() && static_cast<int>(Doll::GameController::Instance()->currentLevel->NPCs.size()) == kRunners - 1;
         if (!ok_) return;
-        Doll::UIMainManager::Instance()->homeCanvas->TapToplay();
+        // The run starts as the home screen's play button starts it.
+        Doll::GameController::Instance()->Play();
+        Doll::GameController::SetJoystickEnabled(true);
         for (int i = 0; i < 60; ++i) engine_->RunFrame(kFrame);
     }
     ~RaceSetup() {

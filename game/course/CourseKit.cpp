@@ -84,7 +84,7 @@ GameObject* BuildStartArea(const PieceParams& p, Transform& parent) {
     const float width = p.Float("width", CourseKit::kTrackWidth);
     const float length = p.Float("length", 15.0f);
     GameObject* root = CourseKit::Track(parent, width, length, p.Float("thickness", 0.5f), p.Bool("fallOut", true));
-    const float lineZ = p.Float("lineZ", -2.5f);
+    const float lineZ = p.Float("lineZ", 7.0f);
     GameObject* line = Props::Line(width, /*finish=*/false, &root->transform());
     line->transform().SetLocalPosition({0, 0.005f, lineZ});
     Transform& arch = NewChild(root->transform(), "StartArch")->transform();

@@ -18,7 +18,7 @@ class PieceKit;
 //   Track       width 8, length 20, thickness 0.5, fallOut true     a slab tagged "Ground" with open edges the
 //                                                                   runners can fall off, and a fall-out volume
 //                                                                   below it
-//   StartArea   width 8, length 15, lineZ -2.5, fallOut true        a Track with the start line and start arch
+//   StartArea   width 8, length 15, lineZ 7, fallOut true           a Track with the start line and start arch
 //   Goal        width 8, before 5.5, after 12, fallOut true          the goal: a trigger line across the track at
 //                                                                   the piece's origin (the Goal component), the
 //                                                                   podium rows past it, the finish arch

@@ -6,6 +6,7 @@
 
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
+#include "game/hazards/GlassFloor.h"
 #include "game/runners/CharactorManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
@@ -55,8 +56,10 @@ void LoseCheck::OnTriggerEnter(Platform::Collider& other) {
     if (!player) return;
     if (Platform::Joystick* joystick = Platform::Joystick::Find("Joystick")) joystick->Disable();
     if (game) game->EndGame(false, 0, 1.0f, 0);
-    // A fall from the glass bridge (or after its checkpoint) is the glass's; any other is a fall off the course.
-    player->causeOfDead = player->revivePos ? CauseOfDead::ByGlass : CauseOfDead::ByFallOut;
+    // A fall from the glass bridge (from a tile, or after its checkpoint) is the glass's; any other is a fall
+    // off the course.
+    const bool byGlass = player->onGlassFloor || player->preGlassFloor || player->revivePos;
+    player->causeOfDead = byGlass ? CauseOfDead::ByGlass : CauseOfDead::ByFallOut;
 }
 
 }  // namespace Doll

@@ -4,6 +4,7 @@
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/hazards/FreezeArt.h"
@@ -45,6 +46,10 @@ void PlayerFreeze::OnTriggerExit(Platform::Collider& other) {
 PlayerFreeze* BuildFreezeAura(Platform::Transform& playerRoot) {
     HazardArt::FreezeAura art = HazardArt::BuildFreezeAura(playerRoot);
     art.root->SetLayer(Layers::Freeze);
+    // The aura is for runners only: a goal line, a pickup or a fall-out volume a few units below the track
+    // must not take it for the player.
+    for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
+        if (layer != Layers::Runner) Platform::Physics::IgnoreLayerCollision(Layers::Freeze, layer, true);
     auto* aura = art.root->AddComponent<PlayerFreeze>();
     auto* sphere = art.root->AddComponent<Platform::SphereCollider>();
     sphere->SetIsTrigger(true);

@@ -9,6 +9,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/GlassFloor.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/RunnerContext.h"
@@ -88,8 +89,9 @@ void Charactor::ResetProperties() {
     if (colTrigger) colTrigger->SetEnabled(true);
     if (rig) rig->SetUseGravity(true);
     if (crownSwitcher) crownSwitcher->gameObject()->SetActive(false);
-    // Nothing of an earlier life (a hop, a walk, a slide) carries into this one.
+    // Nothing of an earlier life (a hop, a walk, a slide, a tile under it) carries into this one.
     onJumping = false;
+    LeaveGlass();
     Tween::Kill(transform());
     if (rig) {
         rig->SetVelocity(glm::vec3(0.0f));
@@ -133,7 +135,14 @@ void Charactor::DieSaw() {
     PlayRunnerEffect(EffectType::Blood, transform().position() + glm::vec3(0, 0.5f, 0), 0.6f);
 }
 
+void Charactor::LeaveGlass() {
+    if (GlassFloor* tile = onGlassFloor.Get()) tile->RemoveCharactor(*this);
+    onGlassFloor.Reset();
+    preGlassFloor.Reset();
+}
+
 void Charactor::DieLaze() {
+    LeaveGlass();
     if (dau) dau->SetActive(false);
     if (anim) anim->SetTrigger(Param::DieLaze);
     StartCoroutine(DisableBody());
@@ -173,6 +182,10 @@ void Charactor::SetLazed(DeadType deathType) {
 }
 
 void Charactor::JumpTo(glm::vec3 des) {
+    if (GlassFloor* tile = onGlassFloor.Get()) {
+        preGlassFloor = tile;
+        tile->RemoveCharactor(*this);
+    }
     if (onJumping) return;
     onJumping = true;
     if (anim) anim->SetTrigger(Param::Jump);

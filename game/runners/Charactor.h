@@ -27,6 +27,7 @@ namespace Doll {
 class CharactorName;
 class CrownSwitcher;
 class DieEffect;
+class GlassFloor;
 
 // What every runner of a race has: body, colliders, animation, name tag and crown, the run/jump/death flags,
 // progress along the course and the common ways to die, hop and walk to a place. The player and the NPCs
@@ -52,6 +53,8 @@ public:
     bool isLazed = false;
     bool isDied = false;
     bool onJumping = false;  // a hop or a scripted walk is under way; the player cannot steer meanwhile
+    Platform::ObjRef<GlassFloor> onGlassFloor;   // the glass tile it stands on (the tile sets it)
+    Platform::ObjRef<GlassFloor> preGlassFloor;  // the tile it last left by hopping
     bool isReachedGoal = false;
     float distance = 0.0f;
     DeadType deadType = DeadType::None;
@@ -110,6 +113,8 @@ protected:
 
 private:
     Platform::Routine DisableBody();
+    // Off any glass tile, forgetting the one it came from.
+    void LeaveGlass();
 
     uint32_t life_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/GlassFloor.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/MovingObstacle.h"
 #include "game/runners/NPCAIBehaviour.h"
@@ -17,6 +18,7 @@
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
 #include "game/runners/RunnerTuning.h"
+#include "meta/boosters/BoosterData.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -114,6 +116,7 @@ void NPC::SetInfor() {
 
 void NPC::ResetProperties() {
     Charactor::ResetProperties();
+    isFindedNext = false;
     SetIsReachedGoal(false);
     deadType = DeadType::None;
     SetTint(baseTint);
@@ -148,6 +151,11 @@ void NPC::Move(float dt) {
 }
 
 void NPC::RandomDirection(float dt) {
+    // On the glass bridge the next tile decides the heading.
+    if (onGlassFloor) {
+        FindNextGlass();
+        return;
+    }
     if (coolDown > 0.0f) {
         coolDown -= dt;
     } else {
@@ -159,6 +167,20 @@ void NPC::RandomDirection(float dt) {
     const float x = transform().position().x;
     if (x > kTrackEdge) SetRotate({-1, 0, Random::Range(0.0f, 1.0f)});
     if (x < -kTrackEdge) SetRotate({Random::Range(0.0f, 1.0f), 0, 1});
+}
+
+void NPC::FindNextGlass() {
+    if (isFindedNext) return;
+    isFindedNext = true;
+    GlassFloor* tile = onGlassFloor.Get();
+    des = tile->FindNextBlock(preGlassFloor.Get());
+    if (const GlassFloor* next = des.Get()) {
+        // Along the ground: the body model stays upright whatever the tiles' heights.
+        glm::vec3 toward = next->transform().position() - transform().position();
+        toward.y = 0.0f;
+        if (glm::dot(toward, toward) > 1e-8f) SetRotate(glm::normalize(toward));
+    }
+    if (tile->isLastBlock) onGlassFloor.Reset();
 }
 
 void NPC::DodgeObstacles() {
@@ -229,7 +251,7 @@ void NPC::StandingUp() {
 }
 
 void NPC::OnFreezed() {
-    const float slowDown = RunnerTuning::Shared().boosters.speedDownEnemyFreeze;
+    const float slowDown = BoosterData::Shared().speedDownEnemyFreeze;
     speed /= slowDown;
     if (anim) {
         baseAnimSpeed = anim->speed();
@@ -261,6 +283,11 @@ void NPC::DieLaze() {
 Platform::Routine NPC::CoDestroyAfterLaze() {
     co_await Platform::WaitForSeconds{2.0f};
     DestroyInLevel(this);
+}
+
+void NPC::JumpTo(glm::vec3 destination) {
+    Charactor::JumpTo(destination);
+    isFindedNext = false;
 }
 
 void NPC::RespawnNPC() {

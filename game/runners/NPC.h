@@ -25,10 +25,12 @@ public:
 
     float speed = 0.0f;
     float coolDown = 0.0f;  // seconds until the next random heading
+    bool isFindedNext = false;  // the next glass tile is chosen for the tile it stands on
     glm::vec3 rootPos = root;  // where it was first placed, and where it respawns
     std::unique_ptr<NPCAIBehaviour> AiBehaviour;
     AIState curAIState = AIState::Idle;  // the AI's state after the last tick
     IntelligenceType intelligenceType = IntelligenceType::Ugly;
+    Platform::ObjRef<GlassFloor> des;  // the glass tile it heads for
     Platform::ObjRef<Platform::GameObject> smokeEffect;
     float baseAnimSpeed = 1.0f;
 
@@ -60,6 +62,8 @@ public:
     void OutFreezed();
     void DieSaw() override;
     void DieLaze() override;
+    // A hop chooses the next tile again on landing.
+    void JumpTo(glm::vec3 destination) override;
     // Back at the home position after 0.4 s, running again 0.1 s later.
     void RespawnNPC();
     void InitAIBehaviour();
@@ -75,6 +79,7 @@ protected:
 
 private:
     void RandomDirection(float dt);
+    void FindNextGlass();
     void DodgeSaw(const glm::vec3& origin, const glm::vec3& direction);
     void DodgeLazeFence(const glm::vec3& origin);
     void DodgeTabe(const glm::vec3& origin);

@@ -15,7 +15,8 @@
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
-#include "game/runners/RunnerTuning.h"
+#include "game/hazards/PlayerFreeze.h"
+#include "meta/boosters/BoosterData.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
@@ -43,7 +44,7 @@ constexpr float kPushWindUp = 0.2f;
 
 Joystick* FindJoystick() { return Joystick::Find(kJoystick); }
 
-const RunnerTuning::Boosters& Tuning() { return RunnerTuning::Shared().boosters; }
+const BoosterData& Boosters() { return BoosterData::Shared(); }
 
 }  // namespace
 
@@ -94,12 +95,13 @@ void Player::SetInfo() {
     causeOfDead = CauseOfDead::None;
     if (fxmoney) fxmoney->Stop();
     gameObject()->SetActive(true);
-    if (_capsuleCollider) _capsuleCollider->SetRadius(Tuning().basePushRange);
+    if (_capsuleCollider) _capsuleCollider->SetRadius(Boosters().basePushRange);
     if (trans) {
         trans->SetLocalEulerAngles({0, 180, 0});
         trans->SetLocalPosition(glm::vec3(0.0f));
     }
     transform().SetPosition(rootPos);
+    if (freezer) freezer->gameObject()->SetActive(false);
     playerinfor.Reset();
     StopAllCoroutines();
     // A push cut short (goal, reload) left its wind-up: the new run starts able to move.
@@ -110,17 +112,27 @@ void Player::SetInfo() {
 void Player::Play() {
     if (rig) rig->SetUseGravity(true);
     playerinfor.GetBooster();
-    if (_capsuleCollider && playerinfor.CheckBooster(BoosterType::Push))
-        _capsuleCollider->SetRadius(_capsuleCollider->radius() * Tuning().boostPushRange);
+    const BoosterData& boosters = Boosters();
+    if (_capsuleCollider && boosters.CheckBooster(BoosterType::Push))
+        _capsuleCollider->SetRadius(_capsuleCollider->radius() * boosters.boostPushRange);
+    if (boosters.CheckBooster(BoosterType::FreezeEnemy)) ShowFreezeAura();
+}
+
+void Player::ShowFreezeAura() {
+    PlayerFreeze* aura = freezer.Get();
+    if (!aura) return;
+    aura->gameObject()->SetActive(true);
+    aura->SetRadious(Boosters().boostFreezeRange);
 }
 
 void Player::SetBooster(BoosterType booster) {
     switch (booster) {
-        case BoosterType::SpeedRun: playerinfor.SpeedMove *= Tuning().boostSpeed; break;
+        case BoosterType::SpeedRun: playerinfor.SpeedMove *= Boosters().boostSpeed; break;
         case BoosterType::Push:
-            if (_capsuleCollider) _capsuleCollider->SetRadius(_capsuleCollider->radius() * Tuning().boostPushRange);
+            if (_capsuleCollider) _capsuleCollider->SetRadius(_capsuleCollider->radius() * Boosters().boostPushRange);
             break;
-        case BoosterType::PushHarder: playerinfor.Force *= Tuning().boostForce; break;
+        case BoosterType::FreezeEnemy: ShowFreezeAura(); break;
+        case BoosterType::PushHarder: playerinfor.Force *= Boosters().boostForce; break;
         default: break;
     }
 }

@@ -9,6 +9,7 @@ namespace Doll {
 
 class CharactorSkin;
 class NPC;
+class PlayerFreeze;
 
 // The user's runner: steered each tick by the on-screen joystick or the arrow/WASD axes, pushing every NPC that
 // comes into its push range, and revived in place after a death.
@@ -22,6 +23,7 @@ public:
     Platform::ObjRef<Platform::GameObject> revivePos;
     Platform::ObjRef<Platform::CapsuleCollider> _capsuleCollider;  // the push range
     Platform::Transform* pushPos = nullptr;                        // where the push burst shows
+    Platform::ObjRef<PlayerFreeze> freezer;                        // the freeze aura, shown by its booster
     PlayerInfor playerinfor;
     CauseOfDead causeOfDead = CauseOfDead::None;
 
@@ -51,6 +53,7 @@ public:
 
 private:
     void Move(float h, float v);
+    void ShowFreezeAura();
     void OnHatChanged(const HatChangeEvent& e);
     void OnBodyChanged(const BodyChangeEvent& e);
     bool subscribed_ = false;

@@ -1,16 +1,14 @@
 #include "game/runners/PlayerInfor.h"
 
-#include <algorithm>
-
 #include "game/data/Config.h"
 #include "game/runners/RunnerContext.h"
-#include "game/runners/RunnerTuning.h"
+#include "meta/boosters/BoosterData.h"
 
 namespace Doll {
 
 void PlayerInfor::Reset() {
     SpeedMove = RunnerConfig().speedplayer;
-    Force = RunnerTuning::Shared().boosters.baseForce;
+    Force = BoosterData::Shared().baseForce;
     numberNPCPushed = 0;
     numberNPCKilled = 0;
     goldBonus = 0;
@@ -18,13 +16,9 @@ void PlayerInfor::Reset() {
 }
 
 void PlayerInfor::GetBooster() {
-    const RunnerTuning::Boosters& b = RunnerTuning::Shared().boosters;
-    if (CheckBooster(BoosterType::SpeedRun)) SpeedMove *= b.boostSpeed;
-    if (CheckBooster(BoosterType::PushHarder)) Force *= b.boostForce;
-}
-
-bool PlayerInfor::CheckBooster(BoosterType booster) const {
-    return std::find(chosenBoosters.begin(), chosenBoosters.end(), booster) != chosenBoosters.end();
+    const BoosterData& b = BoosterData::Shared();
+    if (b.CheckBooster(BoosterType::SpeedRun)) SpeedMove *= b.boostSpeed;
+    if (b.CheckBooster(BoosterType::PushHarder)) Force *= b.boostForce;
 }
 
 }  // namespace Doll

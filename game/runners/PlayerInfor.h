@@ -21,14 +21,11 @@ public:
     int numberNPCKilled = 0;
     int goldBonus = 0;
     std::vector<ChallengeItemType> dailyChallengeItem;
-    // The boosters picked before the run (the booster screen fills it).
-    std::vector<BoosterType> chosenBoosters;
 
     // At the start of every run: base speed and force, counters cleared.
     void Reset();
     // The speed and force boosters picked before the run.
     void GetBooster();
-    bool CheckBooster(BoosterType booster) const;
 };
 
 }  // namespace Doll

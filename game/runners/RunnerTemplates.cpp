@@ -4,6 +4,7 @@
 
 #include "game/data/SpriteCollection.h"
 #include "game/data/SceneConstants.h"
+#include "game/hazards/PlayerFreeze.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/CharactorSkin.h"
 #include "game/runners/CrownSwitcher.h"
@@ -14,6 +15,7 @@
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
 #include "game/runners/RunnerTuning.h"
+#include "meta/boosters/BoosterData.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -187,7 +189,7 @@ GameObject* BuildPlayer(RunnerType model) {
     auto* trigger = range->AddComponent<Platform::CapsuleCollider>();
     const RunnerTuning& tuning = RunnerTuning::Shared();
     trigger->SetIsTrigger(true);
-    trigger->SetRadius(tuning.boosters.basePushRange);
+    trigger->SetRadius(BoosterData::Shared().basePushRange);
     trigger->SetHeight(tuning.body.height);
     trigger->SetCenter({0, tuning.body.height * 0.5f - tuning.body.footLift, 0});
     range->AddComponent<PlayerPush>()->player = player;
@@ -202,6 +204,7 @@ GameObject* BuildPlayer(RunnerType model) {
         Sparkle(root->transform(), "FxSmoke", {0, 0.4f, 0}, Platform::Colors::White, Palette::Fog, false);
     smoke->gameObject()->SetActive(false);
     player->fxSmoke = smoke;
+    player->freezer = BuildFreezeAura(root->transform());
     return root;
 }
 

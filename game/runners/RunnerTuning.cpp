@@ -27,14 +27,6 @@ Platform::Color RunnerTuning::SuitColor(const std::string& materialId) const {
 
 RunnerTuning RunnerTuning::Read(const ContentReader& r) {
     RunnerTuning t;
-    const ContentReader b = r.Object("boosters");
-    t.boosters.baseForce = Positive(b, "baseForce");
-    t.boosters.basePushRange = Positive(b, "basePushRange");
-    t.boosters.boostSpeed = Positive(b, "boostSpeed");
-    t.boosters.boostForce = Positive(b, "boostForce");
-    t.boosters.boostPushRange = Positive(b, "boostPushRange");
-    t.boosters.boostFreezeRange = Positive(b, "boostFreezeRange");
-    t.boosters.speedDownEnemyFreeze = Positive(b, "speedDownEnemyFreeze");
     const ContentReader body = r.Object("body");
     t.body.mass = Positive(body, "mass");
     t.body.radius = Positive(body, "radius");

@@ -10,17 +10,6 @@ class ContentReader;
 
 // Runner tuning the game's other assets leave open, read from assets/data/runner_tuning.json.
 struct RunnerTuning {
-    // The push and freeze values of the boosters: the player's base push and what each booster multiplies.
-    struct Boosters {
-        float baseForce = 0.0f;      // impulse given to a pushed NPC
-        float basePushRange = 0.0f;  // radius of the player's push trigger
-        float boostSpeed = 1.0f;
-        float boostForce = 1.0f;
-        float boostPushRange = 1.0f;
-        float boostFreezeRange = 0.0f;
-        float speedDownEnemyFreeze = 1.0f;  // a frozen NPC's speed and animation are divided by it
-    } boosters;
-
     // The physical body every runner stands on.
     struct Body {
         float mass = 1.0f;

@@ -12,6 +12,7 @@
 #include "services/tracking/TrackingManager.h"
 #include "ui/framework/Pictures.h"
 #include "ui/framework/ScreenKit.h"
+#include "ui/framework/Shown.h"
 
 namespace Doll {
 
@@ -26,14 +27,6 @@ constexpr glm::vec2 kRow{820.0f, 230.0f};
 constexpr float kTrack = 480.0f;
 
 PlayerProfile& Profile() { return *GameManager::Instance()->PlayerProfile; }
-
-void SetShown(const Platform::ObjRef<Platform::GameObject>& object, bool shown) {
-    if (Platform::GameObject* g = object.Get()) g->SetActive(shown);
-}
-template <class T>
-void SetShown(const Platform::ObjRef<T>& component, bool shown) {
-    if (T* c = component.Get()) c->gameObject()->SetActive(shown);
-}
 
 // The profile's per-kind list of a skin, by the skin's kind.
 std::vector<int>& OwnedList(PlayerProfile& p, SkinType type) {
@@ -129,18 +122,15 @@ void BarReciveEndGame::SetInfor() {
         if (Platform::UiButton* buy = btbuygold.Get()) buy->interactable = profile.gold >= skin.gold;
         return;
     }
-    Platform::UiLabel* percent = txprogress.Get();
-    if (percent) {
-        percent->SetText(ProgressPercent(skincurrent.progress));
-        percent->gameObject()->SetActive(false);
-    }
+    if (Platform::UiLabel* percent = txprogress.Get()) percent->SetText(ProgressPercent(skincurrent.progress));
+    SetShown(txprogress, false);
     if (Platform::GameObject* fill = slider.Get()) {
         Platform::Transform& s = fill->transform();
         Platform::Tween::Kill(s);
         s.SetLocalScale({0.0f, 1.0f, 1.0f});
         const Platform::ObjRef<Platform::UiLabel> label = txprogress;
         Platform::Tween::Scale(s, {skincurrent.progress, 1.0f, 1.0f}, kFillSeconds).SetUpdate(true).OnComplete([label] {
-            if (Platform::UiLabel* l = label.Get()) l->gameObject()->SetActive(true);
+            SetShown(label, true);
         });
     }
 }

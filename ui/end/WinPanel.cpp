@@ -15,6 +15,7 @@
 #include "ui/framework/AnimationUI.h"
 #include "ui/framework/ScreenKit.h"
 #include "ui/reward/ParticleAttractorManager.h"
+#include "ui/framework/Shown.h"
 
 namespace Doll {
 
@@ -67,7 +68,7 @@ void WinPanel::SetInfor(int _gold, int numNPC) {
     gold = _gold;
     if (Platform::UiLabel* kills = numNPCKilledText.Get()) kills->SetText(std::to_string(numNPC));
     btpress = false;
-    if (Platform::GameObject* x3 = btX3.Get()) x3->SetActive(true);
+    SetShown(btX3, true);
     if (Platform::UiLabel* label = txgold.Get()) label->SetText(std::to_string(gold));
     if (Platform::UiLabel* title = txTitle.Get())
         title->SetText("LEVEL " + std::to_string(GameManager::Instance()->PlayerProfile->level + 1) + " COMPLETE!");
@@ -106,7 +107,7 @@ void WinPanel::X3() {
         });
     }
     // Asked once per panel, whatever the video's outcome.
-    if (Platform::GameObject* x3 = btX3.Get()) x3->SetActive(false);
+    SetShown(btX3, false);
 }
 
 void WinPanel::NoThank() {

@@ -22,10 +22,10 @@ using Platform::Texture;
 using Platform::TexturePtr;
 
 // Stripes across (h) or along (v) a rounded card with a faint dark rim.
-TexturePtr Flag(std::string_view spec) {
-    const bool vertical = spec.size() > 5 && spec[5] == 'v';
+TexturePtr Flag(std::string_view id) {
+    const bool vertical = id.size() > 5 && id[5] == 'v';
     std::vector<Color> stripes;
-    std::string_view rest = spec.size() > 7 ? spec.substr(7) : std::string_view{};
+    std::string_view rest = id.size() > 7 ? id.substr(7) : std::string_view{};
     while (!rest.empty()) {
         const size_t comma = rest.find(',');
         if (auto c = Platform::Colors::ParseHex(rest.substr(0, comma))) stripes.push_back(*c);
@@ -35,7 +35,7 @@ TexturePtr Flag(std::string_view spec) {
     constexpr int kWidth = 96, kHeight = 64;
     constexpr float kRadius = 8.0f, kRim = 2.0f;
     auto t = Texture::Create(kWidth, kHeight, Platform::Colors::Clear);
-    t->name = std::string(spec);
+    t->name = std::string(id);
     t->wrapMode = Platform::WrapMode::Clamp;
     const int n = static_cast<int>(stripes.size());
     for (int y = 0; y < kHeight; ++y)

@@ -65,7 +65,7 @@ Platform::UiButton* RoundButton(Transform& parent, std::string name, glm::vec2 p
     auto* button = face->gameObject()->AddComponent<Platform::UiButton>();
     button->raycastTarget = false;
     IconImage(face->transform(), "Icon", {0, 0}, {diameter * 0.64f, diameter * 0.64f}, icon);
-    Text(face->transform(), "Label", {0, -diameter * 0.66f}, {diameter * 1.6f, 60}, std::move(caption), 40.0f);
+    Text(face->transform(), "Label", {0, -diameter * 0.6f}, {diameter * 1.6f, 50}, std::move(caption), 34.0f);
     return button;
 }
 

@@ -18,6 +18,8 @@
 #include "ui/UIMainManager.h"
 #include "ui/framework/AnimationUI.h"
 #include "ui/framework/ScreenKit.h"
+#include "ui/framework/Shown.h"
+#include "ui/home/BoosterCanvas.h"
 #include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeFeatures.h"
 
@@ -34,11 +36,7 @@ namespace {
 int StoredLevel() { return GameManager::Instance()->PlayerProfile->level; }
 const Config& Tuning() { return GameManager::Instance()->config; }
 
-void SetShown(const Platform::ObjRef<GameObject>& object, bool shown) {
-    if (GameObject* g = object.Get()) g->SetActive(shown);
-}
-
-constexpr float kFeatureButton = 170.0f;
+constexpr float kFeatureButton = 150.0f;
 
 }  // namespace
 
@@ -55,13 +53,13 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
                                                               {300, Kit::kTopRowHeight}, UiTheme::Glass, 48, Kit::kTop);
     home->txLevel = Kit::Text(levelPill->transform(), "Level", {0, 0}, {300, Kit::kTopRowHeight}, "LEVEL 1", 56);
 
-    Platform::Transform& title = Platform::UiFactory::Element(t, "Title", {0, -400}, {1000, 200}, Kit::kTop)->transform();
-    Kit::Text(title, "Shade", {8, -10}, {1000, 200}, "DOLL RUN", 150, UiTheme::PinkDark);
-    Kit::Text(title, "Face", {0, 0}, {1000, 200}, "DOLL RUN", 150)->outlineColor = UiTheme::Pink;
-    Platform::UiImage* tagline = Platform::UiFactory::Image(t, "Tagline", {0, -570}, {840, 96}, UiTheme::Glass, 48,
+    Platform::Transform& title = Platform::UiFactory::Element(t, "Title", {0, -390}, {1000, 180}, Kit::kTop)->transform();
+    Kit::Text(title, "Shade", {8, -10}, {1000, 180}, "DOLL RUN", 140, UiTheme::PinkDark);
+    Kit::Text(title, "Face", {0, 0}, {1000, 180}, "DOLL RUN", 140)->outlineColor = UiTheme::Pink;
+    Platform::UiImage* tagline = Platform::UiFactory::Image(t, "Tagline", {0, -530}, {620, 84}, UiTheme::Glass, 42,
                                                             Kit::kTop);
-    Kit::Text(tagline->transform(), "Text", {0, 0}, {840, 96},
-              "<color=#3DDC84>GREEN</color> run   <color=#FF4F8B>RED</color> freeze!", 50);
+    Kit::Text(tagline->transform(), "Text", {0, 0}, {620, 84},
+              "<color=#3DDC84>GREEN</color> run   <color=#FF4F8B>RED</color> freeze!", 42);
 
     struct Feature {
         Platform::ObjRef<GameObject>* button;
@@ -75,15 +73,15 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
         void (HomeCanvas::*onClick)();
     };
     const Feature features[] = {
-        {&home->btskin, nullptr, "BtSkin", "SKINS", Icon::Shirt, UiTheme::Blue, {150, 260}, Kit::kLeft,
+        {&home->btskin, nullptr, "BtSkin", "SKINS", Icon::Shirt, UiTheme::Blue, {120, 460}, Kit::kLeft,
          &HomeCanvas::ShowSkin},
         {&home->btnDailyReward, &home->notiDailyReward, "BtnDailyReward", "DAILY", Icon::Gift, UiTheme::Pink,
-         {150, 30}, Kit::kLeft, &HomeCanvas::DailyRewardOnClick},
+         {120, 250}, Kit::kLeft, &HomeCanvas::DailyRewardOnClick},
         {&home->btnDailyChallenge, &home->notiDailyChallenge, "BtnDailyChallenge", "CHALLENGE", Icon::Target,
-         UiTheme::Orange, {150, -200}, Kit::kLeft, &HomeCanvas::BtnDailyChallengeClick},
-        {&home->btnLuckySpin, &home->notiLuckySpin, "BtnLuckySpin", "SPIN", Icon::Wheel, UiTheme::Purple, {-150, 260},
+         UiTheme::Orange, {120, 40}, Kit::kLeft, &HomeCanvas::BtnDailyChallengeClick},
+        {&home->btnLuckySpin, &home->notiLuckySpin, "BtnLuckySpin", "SPIN", Icon::Wheel, UiTheme::Purple, {-120, 460},
          Kit::kRight, &HomeCanvas::LuckySpinOnClick},
-        {&home->btnLuckyRoll, &home->notiLuckyRoll, "BtnLuckyRoll", "ROLL", Icon::Dice, UiTheme::Green, {-150, 30},
+        {&home->btnLuckyRoll, &home->notiLuckyRoll, "BtnLuckyRoll", "ROLL", Icon::Dice, UiTheme::Green, {-120, 250},
          Kit::kRight, &HomeCanvas::LuckyRollOnClick},
     };
     float delay = 0.12f;
@@ -101,11 +99,14 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
         animation->Add(button->transform(), Kind::Pop, delay);
         delay += 0.05f;
     }
-    Platform::UiImage* hand = Kit::IconImage(t, "TutorialSkin", {310, 240}, {150, 150}, Icon::Hand, Kit::kLeft);
+    Platform::UiImage* hand = Kit::IconImage(t, "TutorialSkin", {275, 435}, {130, 130}, Icon::Hand, Kit::kLeft);
     hand->transform().SetLocalEulerAngles({0, 0, 90});
     hand->gameObject()->SetActive(false);
     home->tutorialskin = hand->gameObject();
     animation->Add(hand->transform(), Kind::Pulse, 0.4f, 0.45f);
+
+    home->BoosterCanvas = BoosterCanvas::Create(t);
+    animation->Add(home->BoosterCanvas->transform(), Kind::Pop, 0.2f);
 
     Platform::UiButton* play = Kit::Button(t, "Play", {0, 360}, {700, 190}, UiTheme::Pink, "TAP TO PLAY", 78, Icon::Play,
                                            Kit::kBottom);
@@ -123,6 +124,7 @@ void HomeCanvas::SetInfor() {
     SetShown(btskin, level > 0);
     SetShown(tutorialskin, level == 1 && !Platform::PlayerPrefs::HasKey(PreferenceKeys::tutorial_bt_skin));
     if (txLevel) txLevel->SetText("LEVEL " + std::to_string(level + 1));
+    if (Doll::BoosterCanvas* boosters = BoosterCanvas.Get()) boosters->SetInfor();
     if (_animationUi) _animationUi->PlayAnimation();
     if (UIMainManager* ui = UIMainManager::Instance()) {
         if (ui->joystick) ui->joystick->Disable();

@@ -14,12 +14,13 @@ class UiLabel;
 namespace Doll {
 
 class AnimationUI;
+class BoosterCanvas;
 
-// The screen between runs: the play button, the skin shop and the meta-feature buttons with their
-// notification dots, each shown by the player's level, the remote switches and the saved state.
-// (The booster strip joins it with the boosters.)
+// The screen between runs: the play button, the booster strip, the skin shop and the meta-feature buttons
+// with their notification dots, each shown by the player's level, the remote switches and the saved state.
 class HomeCanvas : public BaseUI {
 public:
+    Platform::ObjRef<Doll::BoosterCanvas> BoosterCanvas;
     Platform::ObjRef<AnimationUI> _animationUi;
     Platform::ObjRef<Platform::GameObject> btskin;
     Platform::ObjRef<Platform::GameObject> tutorialskin;  // the hand pointing at the skin button, once

@@ -4,6 +4,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/framework/Pictures.h"
 #include "ui/meta/RenameUI.h"
+#include "ui/framework/Shown.h"
 
 namespace Doll {
 
@@ -15,7 +16,7 @@ void FlagButton::SetInfo(int index, bool use, const std::string& flag) {
 
 void FlagButton::SetUse(bool use) {
     isUse = use;
-    if (Platform::GameObject* frame = cover.Get()) frame->SetActive(use);
+    SetShown(cover, use);
 }
 
 void FlagButton::OnClick() {

@@ -9,6 +9,7 @@
 #include "ui/UIMainManager.h"
 #include "ui/framework/Pictures.h"
 #include "ui/framework/ScreenKit.h"
+#include "ui/framework/Shown.h"
 
 namespace Doll {
 
@@ -46,19 +47,17 @@ void RecieveUI::Open(int location) {
 }
 
 void RecieveUI::ShowGold(int num) {
-    if (Platform::GameObject* claim = btnClaim.Get()) claim->SetActive(true);
+    SetShown(btnClaim, true);
     if (Platform::UiImage* image = imgRecieve.Get()) image->texture = PictureTexture(Sprites().gold);
-    if (Platform::UiLabel* label = txtNumRecieve.Get()) {
-        label->gameObject()->SetActive(true);
-        label->SetText("+" + std::to_string(num));
-    }
+    SetShown(txtNumRecieve, true);
+    if (Platform::UiLabel* label = txtNumRecieve.Get()) label->SetText("+" + std::to_string(num));
 }
 
 void RecieveUI::ShowSkin(bool body, int id) {
-    if (Platform::GameObject* claim = btnClaim.Get()) claim->SetActive(true);
+    SetShown(btnClaim, true);
     const auto& list = body ? Sprites().bodys : Sprites().hats;
     if (Platform::UiImage* image = imgRecieve.Get()) image->texture = PictureTexture(PictureAt(list, id));
-    if (Platform::UiLabel* label = txtNumRecieve.Get()) label->gameObject()->SetActive(false);
+    SetShown(txtNumRecieve, false);
 }
 
 void RecieveUI::SetOpen(RewardLuckySpinType type, int id, int num, int location) {

@@ -5,6 +5,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "ui/framework/ScreenKit.h"
+#include "ui/framework/Shown.h"
 
 namespace Doll {
 
@@ -24,7 +25,7 @@ void GoldBonusEffect::Update() {
     if (sequence.IsActive() || queueGoldBonus.empty()) return;
     Platform::UiLabel* label = text.Get();
     if (!label) return;
-    if (Platform::GameObject* coin = iconCoin.Get()) coin->SetActive(true);
+    SetShown(iconCoin, true);
     sb = "+" + std::to_string(queueGoldBonus.front());
     queueGoldBonus.pop_front();
     label->SetText(sb);
@@ -33,7 +34,7 @@ void GoldBonusEffect::Update() {
     sequence = Platform::Tween::LocalJump(t, target, 100.0f, 1, kJumpSeconds)
                    .SetEase(Platform::Ease::OutBack)
                    .OnComplete([this, target] {
-                       if (Platform::GameObject* coin = iconCoin.Get()) coin->SetActive(false);
+                       SetShown(iconCoin, false);
                        sequence = {};
                        sb.clear();
                        if (Platform::UiLabel* l = text.Get()) {

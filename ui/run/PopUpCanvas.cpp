@@ -8,6 +8,7 @@
 #include "platform/ui/UiPanel.h"
 #include "ui/framework/ScreenKit.h"
 #include "ui/run/GoldBonusEffect.h"
+#include "ui/framework/Shown.h"
 
 namespace Doll {
 
@@ -51,15 +52,14 @@ void PopUpCanvas::Update() {
     currentDeadType = type;
     // A dead type without an icon shows the message alone.
     if (type >= 0 && type < static_cast<int>(icons.size()))
-        if (Platform::GameObject* icon = icons[static_cast<size_t>(type)].Get()) icon->SetActive(true);
+        SetShown(icons[static_cast<size_t>(type)], true);
     if (Platform::UiLabel* label = text.Get()) label->SetText(std::move(message));
     timer = timeShowIcon;
     Show();
 }
 
 void PopUpCanvas::TurnOffIcon() {
-    for (auto& icon : icons)
-        if (Platform::GameObject* g = icon.Get()) g->SetActive(false);
+    for (const auto& icon : icons) SetShown(icon, false);
 }
 
 }  // namespace Doll

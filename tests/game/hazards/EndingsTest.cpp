@@ -10,6 +10,7 @@
 #include "game/hazards/Boss.h"
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/FieldOfView.h"
+#include "game/hazards/GlassFloor.h"
 #include "game/hazards/SawTrap.h"
 #include "game/runners/CharactorManager.h"
 #include "game/runners/NPC.h"
@@ -100,6 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayerDeath{"FallOut", "FallOut", Platform::Json{{"size", {4, 1, 4}}}, 1.0f,
                                   CauseOfDead::ByFallOut}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HazardTrapEndings, AFallAfterHoppingOffAGlassTileIsTheGlasss) {
+    StartRun();
+    Platform::GameObject* volume = Piece("FallOut", Ahead(6), {{"size", {4, 1, 4}}});
+    Runner().preGlassFloor = Platform::GameObject::Create("Tile")->AddComponent<GlassFloor>();
+    Runner().transform().SetPosition(volume->transform().position() + glm::vec3(0, 0.5f, 0));
+    Step(90);
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_FLOAT_EQ(endings[0].time, 1.0f);
+    EXPECT_EQ(Runner().causeOfDead, CauseOfDead::ByGlass) << "the revive goes back to the bridge";
+}
 
 TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {
     StartRun();

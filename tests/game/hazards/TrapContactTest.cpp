@@ -122,6 +122,13 @@ TEST_F(HazardTrapFreeze, TheAuraIsItsRadiusInWorldUnitsWhateverThePlayersScale) 
     for (const auto& glow : aura->iceGlowEffects) EXPECT_FLOAT_EQ(glow->startSize.max, 12.0f);
 }
 
+TEST_F(HazardTrapFreeze, TheAuraReachingAFallOutVolumeBelowTheTrackIsNotAFall) {
+    Piece("FallOut", {}, {0, -3.5f, 0}, {});  // its top 3 units below the floor, within the aura's reach
+    aura->SetRadious(4.0f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(player->deadType, DeadType::None);
+}
+
 TEST_F(HazardTrapFreeze, ARunningNPCIsFrozenInsideAndRunsOnOutside) {
     NPC* npc = RunningNPC({2, 0, 0});
     StepSeconds(0.1f);

@@ -9,6 +9,8 @@
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/NPCActions.h"
 #include "game/runners/RunnerTuning.h"
+#include "game/hazards/GlassFloor.h"
+#include "meta/boosters/BoosterData.h"
 #include "platform/physics/Collider.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/MeshRenderer.h"
@@ -179,7 +181,7 @@ TEST_F(NPCStates, AtTheRightEdgeItTurnsBackEveryTickUntilInside) {
 TEST_F(NPCStates, FreezingHalvesSpeedAndAnimationAndLeavingRestoresTheTypeSpeed) {
     NPC* npc = SpawnNPC({0, 0, 0}, IntelligenceType::Smart);
     const float typeSpeed = GameData::Shared().config.speedBaseOnNPCType[1];
-    const float slowDown = RunnerTuning::Shared().boosters.speedDownEnemyFreeze;
+    const float slowDown = BoosterData::Shared().speedDownEnemyFreeze;
     npc->Play();
     npc->speed = typeSpeed * 1.5f;  // a speed of its own before the freeze
     npc->AiBehaviour->ChangeState(AIState::Freeze);
@@ -222,6 +224,56 @@ TEST_F(NPCStates, ADeathIsReportedAndCountsAsAKillOnlyWhenPushed) {
     EXPECT_EQ(State(alone), AIState::Dead);
     EXPECT_EQ(analytics, (std::vector<std::string>{"kill_npc level=1", "die level=1 die_type=Saw",
                                                    "die level=1 die_type=Laze_Fence"}));
+}
+
+TEST_F(NPCStates, OnTheGlassBridgeTheNextTileDecidesTheHeading) {
+    NPC* npc = SpawnNPC({0, 0, 0});
+    auto tile = [](const glm::vec3& at) {
+        Platform::GameObject* o = Platform::GameObject::Create("Tile");
+        o->transform().SetPosition(at);
+        return o->AddComponent<GlassFloor>();
+    };
+    GlassFloor* here = tile({0, 0, 0});
+    GlassFloor* ahead = tile({2, 0, 2});
+    GlassFloor* behind = tile({0, 0, -2});
+    Step();  // the tiles look for their neighbours when they start: here they are set by hand
+    here->neighbours = {ahead, behind};
+    here->isLastBlock = false;
+    npc->onGlassFloor = here;
+    npc->preGlassFloor = behind;  // where it came from: never hopped back to while another is whole
+    npc->Play();
+    Step();
+    EXPECT_EQ(npc->des.Get(), ahead);
+    EXPECT_NEAR(glm::dot(Travel(npc), glm::normalize(glm::vec3(1, 0, 1))), 1.0f, 1e-3f);
+    EXPECT_TRUE(npc->onGlassFloor) << "still on the bridge";
+
+    // A hop: the tile forgets it, and the next landing chooses again; the last row lets it off the bridge.
+    here->holdingCharactors.emplace_back(npc);
+    npc->AiBehaviour->SetJumpDestination(ahead->transform().position());
+    npc->AiBehaviour->ChangeState(AIState::Jump);
+    npc->JumpTo({5, 0, 5});  // a second hop while in the air starts nothing
+    EXPECT_EQ(npc->preGlassFloor.Get(), here);
+    EXPECT_TRUE(here->holdingCharactors.empty());
+    EXPECT_FALSE(npc->isFindedNext);
+    StepSeconds(0.85f);
+    EXPECT_NEAR(npc->transform().position().x, 2.0f, 0.05f);
+    here->isLastBlock = true;
+    npc->onGlassFloor = here;
+    npc->AiBehaviour->ChangeState(AIState::Move);
+    Step();
+    EXPECT_FALSE(npc->onGlassFloor);
+}
+
+TEST_F(NPCStates, ALaserDeathTakesTheRunnerOffItsTile) {
+    NPC* npc = SpawnNPC({0, 0, 0});
+    GlassFloor* tile = Platform::GameObject::Create("Tile")->AddComponent<GlassFloor>();
+    tile->holdingCharactors.emplace_back(npc);
+    npc->onGlassFloor = tile;
+    npc->preGlassFloor = tile;
+    npc->Die(DeadType::Laze_Boss);
+    EXPECT_TRUE(tile->holdingCharactors.empty());
+    EXPECT_FALSE(npc->onGlassFloor);
+    EXPECT_FALSE(npc->preGlassFloor);
 }
 
 TEST_F(NPCStates, ARespawnedNPCRunsAgainFromItsHomeShortlyAfter) {

@@ -4,7 +4,8 @@
 
 #include "game/data/GameData.h"
 #include "game/runners/Player.h"
-#include "game/runners/RunnerTuning.h"
+#include "game/hazards/PlayerFreeze.h"
+#include "meta/boosters/BoosterData.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider.h"
@@ -59,7 +60,8 @@ TEST_F(PlayerRunner, RunsWhereTheJoystickOrTheKeysPointAtItsSpeed) {
 
 TEST_F(PlayerRunner, APushBoosterPickedUpWidensTheRangeOnceUntilTheNextRun) {
     Player* player = SpawnPlayer({0, 0, 0});
-    const RunnerTuning::Boosters& b = RunnerTuning::Shared().boosters;
+    BoosterData& b = BoosterData::Shared();
+    b.ResetBooster();
     EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), b.basePushRange);
     player->SetBooster(BoosterType::Push);
     EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), b.basePushRange * b.boostPushRange);
@@ -68,12 +70,18 @@ TEST_F(PlayerRunner, APushBoosterPickedUpWidensTheRangeOnceUntilTheNextRun) {
     player->SetInfo();
     EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), b.basePushRange);
 
-    player->playerinfor.chosenBoosters = {BoosterType::SpeedRun, BoosterType::PushHarder};
+    // Picked before the run.
+    b.Addbooster(BoosterType::SpeedRun);
+    b.Addbooster(BoosterType::PushHarder);
+    b.Addbooster(BoosterType::FreezeEnemy);
     player->SetInfo();
+    EXPECT_FALSE(player->freezer->gameObject()->activeSelf());
     player->Play();
     EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, GameData::Shared().config.speedplayer * b.boostSpeed);
     EXPECT_FLOAT_EQ(player->playerinfor.Force, b.baseForce * b.boostForce);
     EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), b.basePushRange);
+    EXPECT_TRUE(player->freezer->gameObject()->activeSelf());
+    b.ResetBooster();
 }
 
 TEST_F(PlayerRunner, ReviveComesBackBehindThePlaceOfDeathOrAtTheCheckpoint) {

@@ -32,6 +32,8 @@ void BuildStartupScene(Scene& scene) {
     Platform::World& world = scene.world();
     world.Instantiate("FirebaseManager");
     world.Instantiate("AdManger");
+    // The runners tick through it; kept across scenes like the other start-up managers.
+    scene.CreateObject("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     scene.CreateObject("LoadScene")->AddComponent<LoadScene>();
 }
@@ -60,9 +62,6 @@ void BuildLighting(Scene& scene) {
 }
 
 void BuildGameScene(Scene& scene) {
-    // The runners tick through it; it belongs with the start-up managers and is kept across scenes.
-    if (!Tamsort::Core::Runtime::TickManager::Instance())
-        scene.CreateObject("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
     BuildLighting(scene);
     // The pools of every pooled object; its transform (at the origin) is their root.
     scene.CreateObject("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();

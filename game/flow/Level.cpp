@@ -239,7 +239,10 @@ void Level::DestroyAllNPCs() {
 DieEffect* Level::InstantiateDieEffect(RunnerType runnerType, DieType dieType, const glm::vec3& pos) {
     const Pool* pool = Pools();
     DieEffect* body = pool ? pool->InstantiateDieEffect(runnerType, dieType, pos) : nullptr;
-    if (body) _dieEffects.emplace_back(body);
+    if (!body) return nullptr;
+    // Bodies already back in their pool are no longer this level's to give back.
+    std::erase_if(_dieEffects, [](const auto& ref) { return !ref || !ref->gameObject()->activeSelf(); });
+    _dieEffects.emplace_back(body);
     return body;
 }
 

@@ -18,9 +18,8 @@ class NPC;
 // The game's template registry: the template of each kind of pooled object and one take/return pair per
 // kind, over the scene's FastPoolManager. Objects are taken at a world position with no rotation and no parent,
 // and given back only while active (an inactive object is already in its pool). Pools live as long as the
-// manager, so objects given back in one level are reused in the next. Death bodies, effects, cookies, cookie
-// signs, tug pullers and marbles join as their kinds arrive, each a template field and a pair built on
-// Take/Give.
+// manager, so objects given back in one level are reused in the next. Cookies, cookie signs, tug pullers and
+// marbles join as their kinds arrive, each a template field and a pair built on Take/Give.
 struct Pool {
     template <class T>
     using Template = Tamsort::Core::Runtime::ComponentTemplate<T>;
@@ -29,7 +28,7 @@ struct Pool {
     // Death bodies by runner type, each indexed by DieType.
     std::map<RunnerType, std::array<Template<DieEffect>, HazardTemplates::kDieKinds>> _dieEffectses =
         HazardTemplates::DieEffects();
-    // Effects indexed by EffectType.
+    // Effects indexed by EffectType; a kind without a template is refused (logged).
     std::array<Template<Effect>, HazardTemplates::kEffectKinds> _effects = HazardTemplates::Effects();
 
     NPC* InstantiateNPC(const glm::vec3& pos) const;

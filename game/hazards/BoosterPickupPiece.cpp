@@ -60,7 +60,8 @@ Platform::GameObject* BuildBoosterPickup(const PieceParams&, Platform::Transform
         .SetEase(Platform::Ease::InOutSine)
         .SetLoops(-1, Platform::LoopType::Yoyo)
         .SetLink(badge);
-    Art::AddPart(root->transform(), "Halo", ArtKit::Shared().meshes.disc, m.halo, {0, 0.03f, 0}, {}, {1.4f, 1.0f, 1.4f});
+    Art::AddPart(root->transform(), "Halo", ArtKit::Shared().meshes.disc, m.halo, {0, 0.03f, 0}, {},
+                 {1.4f, 1.0f, 1.4f});
     return root;
 }
 

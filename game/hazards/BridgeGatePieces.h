@@ -36,8 +36,8 @@ Platform::GameObject* BuildBoosterPickup(const PieceParams& params, Platform::Tr
 std::vector<std::string> ParseGlassTiles(std::string_view pattern);
 
 namespace GlassBridgeLayout {
-constexpr float kTile = 2.0f;     // a tile's side
-constexpr float kGap = 0.6f;      // between tiles, and between the pads and the tiles
+constexpr float kTile = 2.0f;  // a tile's side
+constexpr float kGap = 0.6f;   // between tiles, and between the pads and the tiles
 constexpr float kPitch = kTile + kGap;
 constexpr float kThickness = 0.1f;
 // The whole piece along z.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/course/PieceKit.h"
+#include "game/data/SceneConstants.h"
 #include "game/hazards/BridgeGatePieces.h"
 #include "game/hazards/Door.h"
 #include "platform/physics/Collider.h"
@@ -21,12 +22,12 @@ using Platform::GameObject;
 using Platform::Transform;
 
 constexpr int kShapes = 4;
-constexpr float kHeight = 3.0f;     // of the opening
+constexpr float kHeight = 3.0f;  // of the opening
 constexpr float kPillar = 0.3f;
 
 // The sign of each shape, by BakeType: the colour of the gate and the shape drawn on its sign.
-constexpr std::array<Platform::Color, kShapes> kShapeColors{Palette::Finish, Palette::Gold, Platform::Colors::Hex(0x4DA3FF),
-                                                             Palette::Start};
+constexpr std::array<Platform::Color, kShapes> kShapeColors{Palette::Finish, Palette::Gold,
+                                                            Platform::Colors::Hex(0x4DA3FF), Palette::Start};
 
 struct DoorMaterials {
     Platform::MaterialPtr frame, plate;
@@ -39,7 +40,8 @@ const DoorMaterials& Materials() {
         d.frame = ArtKit::Shared().materials.wall;
         d.plate = Platform::Material::Create("DoorSign", Platform::Colors::White);
         for (int i = 0; i < kShapes; ++i) {
-            d.shape[static_cast<size_t>(i)] = Platform::Material::Create("DoorShape", kShapeColors[static_cast<size_t>(i)]);
+            d.shape[static_cast<size_t>(i)] =
+                Platform::Material::Create("DoorShape", kShapeColors[static_cast<size_t>(i)]);
             Platform::Color veil = kShapeColors[static_cast<size_t>(i)];
             veil.a = 0.45f;
             auto& curtain = d.curtain[static_cast<size_t>(i)];
@@ -92,7 +94,7 @@ Platform::MeshPtr ShapeMesh(BakeType type) {
                 canopy.push_back({std::cos(a) * 0.4f, std::sin(a) * 0.34f});
             }
             Fan(b, canopy, {0, 0.1f});
-            Fan(b, {{-0.03f, 0}, {0.03f, 0}, {0.03f, -0.3f}, {-0.03f, -0.3f}}, {0, -0.15f});          // the shaft
+            Fan(b, {{-0.03f, 0}, {0.03f, 0}, {0.03f, -0.3f}, {-0.03f, -0.3f}}, {0, -0.15f});  // the shaft
             Fan(b, {{0.03f, -0.3f}, {-0.14f, -0.3f}, {-0.14f, -0.24f}, {0.03f, -0.24f}}, {-0.05f, -0.27f});  // the hook
             break;
         }
@@ -122,11 +124,14 @@ GameObject* BuildDoor(const PieceParams& p, Transform& parent) {
     trigger->SetSize({width - kPillar, kHeight * 0.8f, 0.5f});
     trigger->SetCenter({0, kHeight * 0.4f, 0});
 
-    // Solid pillars, so that the only way on is through a gate.
-    for (float s : {-1.0f, 1.0f})
-        AddPart(t, "Pillar", kit.meshes.cube, m.frame, {s * width * 0.5f, kHeight * 0.5f, 0}, {}, {kPillar, kHeight, 0.5f})
-            ->gameObject()
-            ->AddComponent<Platform::BoxCollider>();
+    // Solid pillars, so that the only way on is through a gate; runners steer round them as round a table.
+    for (float s : {-1.0f, 1.0f}) {
+        GameObject* pillar = AddPart(t, "Pillar", kit.meshes.cube, m.frame, {s * width * 0.5f, kHeight * 0.5f, 0}, {},
+                                     {kPillar, kHeight, 0.5f})
+                                 ->gameObject();
+        pillar->SetTag(Tags::Table);
+        pillar->AddComponent<Platform::BoxCollider>();
+    }
     AddPart(t, "Lintel", kit.meshes.cube, m.shape[kind], {0, kHeight + 0.18f, 0}, {}, {width + kPillar, 0.36f, 0.5f});
     // A veil of strips the runners brush through.
     const int strips = 4;

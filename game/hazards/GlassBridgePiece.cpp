@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "game/course/CourseKit.h"
 #include "game/course/PieceKit.h"
@@ -73,7 +75,7 @@ JumpToGlass* Trigger(Transform& parent, std::string name, const glm::vec3& centr
 }
 
 // Three thin cracks across the pane, turned per tile so that no two fakes look alike.
-void Cracks(Transform& tile, int seed) {
+GameObject* Cracks(Transform& tile, int seed) {
     const BridgeMaterials& m = Materials();
     const ArtKit& kit = ArtKit::Shared();
     GameObject* broken = NewChild(tile, "Broken", {0, L::kThickness * 0.5f + 0.004f, 0});
@@ -84,7 +86,7 @@ void Cracks(Transform& tile, int seed) {
         AddPart(broken->transform(), "Crack", kit.meshes.cube, m.crack, {shift, 0, shift * 0.5f}, {0, turn, 0},
                 {1.5f - 0.3f * static_cast<float>(i), 0.004f, 0.035f});
     }
-    tile.gameObject()->GetComponent<GlassFloor>()->broken = broken;
+    return broken;
 }
 
 // One tile, centred on `centre` (the middle of its box, the glass's top a half thickness above).
@@ -100,14 +102,15 @@ GlassFloor* Tile(Transform& parent, const glm::vec3& centre, bool solid, int see
     tile->realMat = m.real;
     tile->fakeMat = m.fake;
     Transform& t = g->transform();
-    tile->glass = AddPart(t, "Glass", kit.meshes.cube, m.real, {}, {}, {L::kTile, L::kThickness, L::kTile})->gameObject();
+    tile->glass =
+        AddPart(t, "Glass", kit.meshes.cube, m.real, {}, {}, {L::kTile, L::kThickness, L::kTile})->gameObject();
     // The frame stays when the glass is gone: an empty frame shows where a fake tile was.
     const float edge = L::kTile * 0.5f - 0.04f;
     for (float s : {-1.0f, 1.0f}) {
         AddPart(t, "Frame", kit.meshes.cube, m.frame, {s * edge, 0, 0}, {}, {0.08f, 0.14f, L::kTile});
         AddPart(t, "Frame", kit.meshes.cube, m.frame, {0, 0, s * edge}, {}, {L::kTile, 0.14f, 0.08f});
     }
-    Cracks(t, seed);
+    tile->broken = Cracks(t, seed);
 
     GameObject* landing = NewChild(t, "Landing", {0, L::kThickness * 0.5f, 0});
     const float y = L::kThickness * 0.5f + kTriggerHeight * 0.5f;
@@ -150,7 +153,8 @@ GameObject* BuildGlassBridge(const PieceParams& p, Transform& parent) {
     const std::string pattern = p.String("tiles", kDefaultTiles);
     std::vector<std::string> rows = ParseGlassTiles(pattern);
     if (rows.empty()) {
-        Platform::Log::Error("GlassBridge tiles \"" + pattern + "\" are no pattern; built with \"" + kDefaultTiles + "\"");
+        Platform::Log::Error("GlassBridge tiles \"" + pattern + "\" are no pattern; built with \"" + kDefaultTiles +
+                             "\"");
         rows = ParseGlassTiles(kDefaultTiles);
     }
     const int rowCount = static_cast<int>(rows.size());
@@ -168,8 +172,9 @@ GameObject* BuildGlassBridge(const PieceParams& p, Transform& parent) {
     const ArtKit& kit = ArtKit::Shared();
 
     // The water far below, the piece's ground: a module made of a bridge takes its length from it.
-    GameObject* pit = AddPart(t, "Pit", kit.meshes.cube, m.pit, {0, -kPitDepth, 0}, {90, 0, 0},
-                              {width + 4.0f, length, 0.2f})->gameObject();
+    GameObject* pit =
+        AddPart(t, "Pit", kit.meshes.cube, m.pit, {0, -kPitDepth, 0}, {90, 0, 0}, {width + 4.0f, length, 0.2f})
+            ->gameObject();
     pit->SetTag(Tags::Ground);
 
     GameObject* entryPad = CourseKit::Track(t, width, entry, 0.5f, true);
@@ -216,8 +221,9 @@ GameObject* BuildGlassBridge(const PieceParams& p, Transform& parent) {
     fallOut->transform().SetLocalPosition({0, -CourseKit::kFallOutDepth - 1.0f, (padEnd + exitStart) * 0.5f});
     // Side girders under the outer edges, for the look of a bridge (nothing to stand on).
     for (float s : {-1.0f, 1.0f})
-        AddPart(t, "Girder", kit.meshes.cube, m.frame, {s * (gridWidth * 0.5f + 0.15f), -0.3f, (padEnd + exitStart) * 0.5f},
-                {}, {0.2f, 0.3f, exitStart - padEnd});
+        AddPart(t, "Girder", kit.meshes.cube, m.frame,
+                {s * (gridWidth * 0.5f + 0.15f), -0.3f, (padEnd + exitStart) * 0.5f}, {},
+                {0.2f, 0.3f, exitStart - padEnd});
     return root;
 }
 

@@ -58,19 +58,23 @@ void GlassFloor::GetNeighbours() {
         // The ray starts inside this tile's own box, which it does not report.
         if (!Platform::Physics::Raycast(origin, listDirectionRay[i], hit, kNeighbourReach, Layers::GlassMask,
                                         Platform::QueryTriggerInteraction::Ignore)) {
-            if (i > 0) SetTriggerEnabled(jumpToGlass[i - 1], false);
-            else isLastBlock = true;
+            if (i > 0)
+                SetTriggerEnabled(jumpToGlass[i - 1], false);
+            else
+                isLastBlock = true;
             continue;
         }
         if (!hit.collider->gameObject()->CompareTag(Tags::BlockGlass)) continue;
         if (i < 3)
-            if (auto* tile = hit.collider->gameObject()->GetComponentInParent<GlassFloor>()) neighbours.emplace_back(tile);
+            if (auto* tile = hit.collider->gameObject()->GetComponentInParent<GlassFloor>())
+                neighbours.emplace_back(tile);
         if (i > 0) SetTriggerEnabled(jumpToGlass[i - 1], true);
     }
 }
 
 void GlassFloor::ChangeMat() {
-    if (Platform::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetSharedMaterial(isHighQuality ? realMat : fakeMat);
+    if (Platform::MeshRenderer* renderer = meshRenderer.Get())
+        renderer->SetSharedMaterial(isHighQuality ? realMat : fakeMat);
     if (Platform::GameObject* cracks = broken.Get()) cracks->SetActive(!isHighQuality);
 }
 
@@ -93,9 +97,8 @@ GlassFloor* GlassFloor::FindNextBlock(GlassFloor* skipFloor) {
 }
 
 void GlassFloor::RemoveCharactor(Charactor& runner) {
-    std::erase_if(holdingCharactors, [&](const Platform::ObjRef<Charactor>& held) {
-        return !held || held.Get() == &runner;
-    });
+    std::erase_if(holdingCharactors,
+                  [&](const Platform::ObjRef<Charactor>& held) { return !held || held.Get() == &runner; });
 }
 
 void GlassFloor::BreakGlass() {
@@ -104,7 +107,8 @@ void GlassFloor::BreakGlass() {
     if (Platform::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetEnabled(false);
     if (Platform::BoxCollider* box = boxCollider.Get()) box->SetEnabled(false);
     if (Platform::GameObject* cracks = broken.Get()) cracks->SetActive(false);
-    if (Effect* fx = GamePool().InstantiateEffect(EffectType::BreakGlass, transform().position())) fx->SetInfor(2.0f, 0);
+    if (Effect* fx = GamePool().InstantiateEffect(EffectType::BreakGlass, transform().position()))
+        fx->SetInfor(2.0f, 0);
 }
 
 void GlassFloor::OnCollisionEnter(const Platform::Collision& collision) {
@@ -113,12 +117,15 @@ void GlassFloor::OnCollisionEnter(const Platform::Collision& collision) {
 }
 
 void GlassFloor::Land(Charactor& runner) {
+    runner.onGlassFloor = this;
     if (isHighQuality) {
         if (!CheckHolding(runner)) holdingCharactors.emplace_back(&runner);
     } else {
         BreakGlass();
-        if (auto* npc = dynamic_cast<NPC*>(&runner)) npc->AiBehaviour->ChangeState(AIState::Dead);
-        else runner.isDied = true;  // he drops into the gap; the fall-out volume below ends his run
+        if (auto* npc = dynamic_cast<NPC*>(&runner))
+            npc->AiBehaviour->ChangeState(AIState::Dead);
+        else
+            runner.isDied = true;  // he drops into the gap; the fall-out volume below ends his run
     }
     if (!dynamic_cast<Player*>(&runner)) return;
     PlayerProfile* profile = RunnerProfile();
@@ -131,7 +138,10 @@ void GlassFloor::Land(Charactor& runner) {
 void GlassFloor::OnCollisionExit(const Platform::Collision& collision) {
     Platform::GameObject* other = collision.gameObject;
     Charactor* runner = other ? other->GetComponentInParent<Charactor>() : nullptr;
-    if (runner && CheckHolding(*runner)) RemoveCharactor(*runner);
+    if (!runner || !CheckHolding(*runner)) return;
+    RemoveCharactor(*runner);
+    // The end of a contact can come after the next tile's landing: that tile is his now.
+    if (runner->onGlassFloor.Get() == this) runner->onGlassFloor.Reset();
 }
 
 }  // namespace Doll

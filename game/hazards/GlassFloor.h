@@ -25,8 +25,7 @@ class JumpToGlass;
 class GlassFloor : public Platform::Component {
 public:
     // The directions searched for neighbours: forward, left, right, back.
-    static constexpr std::array<glm::vec3, 4> listDirectionRay{
-        {{0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 0, -1}}};
+    static constexpr std::array<glm::vec3, 4> listDirectionRay{{{0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 0, -1}}};
     // How far a neighbour may be: farther than the next tile's edge, short of the tile after it.
     static constexpr float kNeighbourReach = 3.0f;
 

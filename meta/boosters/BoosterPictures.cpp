@@ -36,7 +36,7 @@ Shape Snowflake() {
 Shape Fist() {
     Shape fist = Box({0.08f, 0.02f}, {0.42f, 0.36f}, 0.16f);
     for (float y : {0.26f, 0.04f, -0.18f}) fist = Union(fist, Circle({0.46f, y}, 0.14f));  // the knuckles
-    fist = Union(fist, Box({-0.52f, -0.06f}, {0.2f, 0.22f}, 0.06f));                     // the cuff
+    fist = Union(fist, Box({-0.52f, -0.06f}, {0.2f, 0.22f}, 0.06f));                       // the cuff
     return fist;
 }
 

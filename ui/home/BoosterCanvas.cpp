@@ -53,8 +53,8 @@ BoosterItem* CreateItem(BoosterCanvas& canvas, Platform::Transform& strip, Boost
     });
     Platform::Transform& t = root->transform();
 
-    Platform::UiImage* outline = Ui::Image(t, "Outline", {0, 0}, kItemSize + glm::vec2(24, 24), Platform::Colors::Clear,
-                                           68.0f);
+    Platform::UiImage* outline =
+        Ui::Image(t, "Outline", {0, 0}, kItemSize + glm::vec2(24, 24), Platform::Colors::Clear, 68.0f);
     outline->outlineColor = UiTheme::Green;
     outline->outlineWidth = 14.0f;
     outline->raycastTarget = false;
@@ -67,8 +67,8 @@ BoosterItem* CreateItem(BoosterCanvas& canvas, Platform::Transform& strip, Boost
     picture->raycastTarget = false;
     Kit::CardText(t, "Caption", {0, -95}, {kItemSize.x, 60}, CaptionOf(type), 48);
 
-    Platform::UiImage* badge = Ui::Image(t, "Video", {kItemSize.x * 0.5f - 30, kItemSize.y * 0.5f - 30}, {110, 70},
-                                         UiTheme::Pink, 35.0f);
+    Platform::UiImage* badge =
+        Ui::Image(t, "Video", {kItemSize.x * 0.5f - 30, kItemSize.y * 0.5f - 30}, {110, 70}, UiTheme::Pink, 35.0f);
     badge->raycastTarget = false;
     Kit::IconImage(badge->transform(), "Icon", {0, 0}, {60, 60}, Icon::Video);
     item->video = badge->gameObject();
@@ -120,8 +120,8 @@ void BoosterItem::Use() {
 // ---- BoosterCanvas ----
 
 BoosterCanvas* BoosterCanvas::Create(Platform::Transform& parent) {
-    GameObject* strip = Ui::Element(parent, "BoosterCanvas", {0, 700}, {kSlotSpacing * 3, kItemSize.y + 40},
-                                    Kit::kBottom);
+    GameObject* strip =
+        Ui::Element(parent, "BoosterCanvas", {0, 700}, {kSlotSpacing * 3, kItemSize.y + 40}, Kit::kBottom);
     auto* canvas = strip->AddComponent<BoosterCanvas>();
     for (int i = 0; i < static_cast<int>(BoosterType::NumberOfType); ++i) {
         BoosterItem* item = CreateItem(*canvas, strip->transform(), static_cast<BoosterType>(i));

@@ -105,7 +105,8 @@ private:
     // The collider a runner standing at (x, z) stands on, if it stands.
     static const Platform::Collider* Floor(float x, float z) {
         Platform::RaycastHit hit;
-        if (!Physics::Raycast({x, 1.0f, z}, {0, -1, 0}, hit, 2.0f, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
+        if (!Physics::Raycast({x, 1.0f, z}, {0, -1, 0}, hit, 2.0f, Physics::kAllLayers,
+                              QueryTriggerInteraction::Ignore))
             return nullptr;
         if (std::abs(hit.point.y) > 0.1f) return nullptr;
         Platform::GameObject* g = hit.collider->gameObject();
@@ -118,12 +119,14 @@ private:
         if (!Floor(x, z)) return false;
         const glm::vec3 body{x, 0.9f, z};
         const glm::vec3 half{kRunnerRadius, 0.75f, kRunnerRadius};
-        if (!Physics::OverlapBox(body, half, glm::quat(1, 0, 0, 0), Physics::kAllLayers, QueryTriggerInteraction::Ignore)
+        if (!Physics::OverlapBox(body, half, glm::quat(1, 0, 0, 0), Physics::kAllLayers,
+                                 QueryTriggerInteraction::Ignore)
                  .empty())
             return false;
-        for (Platform::Collider* c :
-             Physics::OverlapBox(body, half, glm::quat(1, 0, 0, 0), Physics::kAllLayers, QueryTriggerInteraction::Collide))
-            if (c->gameObject()->CompareTag(Tags::Laze_Fence) || c->gameObject()->CompareTag(Tags::SawTrap)) return false;
+        for (Platform::Collider* c : Physics::OverlapBox(body, half, glm::quat(1, 0, 0, 0), Physics::kAllLayers,
+                                                         QueryTriggerInteraction::Collide))
+            if (c->gameObject()->CompareTag(Tags::Laze_Fence) || c->gameObject()->CompareTag(Tags::SawTrap))
+                return false;
         for (const Blade& b : blades_) {
             const glm::vec2 p{x, z}, a{b.from.x, b.from.z}, d = glm::vec2{b.to.x, b.to.z} - a;
             const float t = glm::dot(d, d) > 0.0f ? std::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.0f, 1.0f) : 0.0f;
@@ -194,20 +197,34 @@ TEST_F(CourseContent, TheMapFindsAWayOnlyWhereARunnerCouldGo) {
     const Case cases[] = {
         {"a clear track", {piece("Track", {0, 0, 10}, track20)}, true},
         {"a gap", {piece("Track", {0, 0, 12}, {{"length", 16}})}, false},
-        {"a table wall", {piece("Track", {0, 0, 10}, track20), piece("Table", {-3, 0, 5}, {}), piece("Table", {-1.5, 0, 5}, {}),
-                          piece("Table", {0, 0, 5}, {}), piece("Table", {1.5, 0, 5}, {}), piece("Table", {3, 0, 5}, {})}, false},
-        {"a laser fence across the track", {piece("Track", {0, 0, 10}, track20), piece("LaserFence", {0, 0, 5}, {{"length", 9.6}})}, false},
-        {"a laser fence over half of it", {piece("Track", {0, 0, 10}, track20), piece("LaserFence", {-1.8, 0, 5}, {{"length", 4.4}})}, true},
+        {"a table wall",
+         {piece("Track", {0, 0, 10}, track20), piece("Table", {-3, 0, 5}, {}), piece("Table", {-1.5, 0, 5}, {}),
+          piece("Table", {0, 0, 5}, {}), piece("Table", {1.5, 0, 5}, {}), piece("Table", {3, 0, 5}, {})},
+         false},
+        {"a laser fence across the track",
+         {piece("Track", {0, 0, 10}, track20), piece("LaserFence", {0, 0, 5}, {{"length", 9.6}})},
+         false},
+        {"a laser fence over half of it",
+         {piece("Track", {0, 0, 10}, track20), piece("LaserFence", {-1.8, 0, 5}, {{"length", 4.4}})},
+         true},
         {"a blade running across the track",
-         {piece("Track", {0, 0, 10}, track20), piece("SawRail", {0, 0, 5}, {{"length", 8.0}}, {0, 90, 0})}, false},
+         {piece("Track", {0, 0, 10}, track20), piece("SawRail", {0, 0, 5}, {{"length", 8.0}}, {0, 90, 0})},
+         false},
         {"a blade running across half of it",
-         {piece("Track", {0, 0, 10}, track20), piece("SawRail", {2, 0, 5}, {{"length", 3.5}}, {0, 90, 0})}, true},
+         {piece("Track", {0, 0, 10}, track20), piece("SawRail", {2, 0, 5}, {{"length", 3.5}}, {0, 90, 0})},
+         true},
         {"a bridge whose solid tiles do not join",
-         {piece("GlassBridge", {0, 0, bridge * 0.5f}, {{"tiles", "SF FS SS"}}), piece("Track", {0, 0, bridge + 5}, {{"length", 10}})}, false},
+         {piece("GlassBridge", {0, 0, bridge * 0.5f}, {{"tiles", "SF FS SS"}}),
+          piece("Track", {0, 0, bridge + 5}, {{"length", 10}})},
+         false},
         {"a bridge of fakes",
-         {piece("GlassBridge", {0, 0, bridge * 0.5f}, {{"tiles", "FF FF FF"}}), piece("Track", {0, 0, bridge + 5}, {{"length", 10}})}, false},
+         {piece("GlassBridge", {0, 0, bridge * 0.5f}, {{"tiles", "FF FF FF"}}),
+          piece("Track", {0, 0, bridge + 5}, {{"length", 10}})},
+         false},
         {"a winding bridge",
-         {piece("GlassBridge", {0, 0, bridge * 0.5f}, {{"tiles", "SF SS FS"}}), piece("Track", {0, 0, bridge + 5}, {{"length", 10}})}, true},
+         {piece("GlassBridge", {0, 0, bridge * 0.5f}, {{"tiles", "SF SS FS"}}),
+          piece("Track", {0, 0, bridge + 5}, {{"length", 10}})},
+         true},
     };
     for (const Case& c : cases) {
         Platform::GameObject* root = Platform::GameObject::Create("Course");

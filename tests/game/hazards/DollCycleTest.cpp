@@ -91,7 +91,9 @@ TEST_F(HazardDollCycle, TheConeWarnsWhileTheHeadTurnsBackAndIsDangerousOnlyInRed
             EXPECT_NEAR(std::abs(s.headYaw), 180.0f, 1.0f) << "turned away at " << s.t;
         }
         const bool turningBack = s.t > kTurn + kGreen + kSlack && s.t < kTurn + kGreen + kTurn - kSlack;
-        if (turningBack) EXPECT_TRUE(s.coneShown && !s.coneDanger && !s.red) << "warning at " << s.t;
+        if (turningBack) {
+            EXPECT_TRUE(s.coneShown && !s.coneDanger && !s.red) << "warning at " << s.t;
+        }
     }
 }
 

@@ -121,7 +121,9 @@ TEST_F(HazardDollJudge, ThePlayerIsShotOnlyWhileRunningInRedLight) {
         boss->canLazed = c.red;
         view->OnSeen(SeenOf({player}));
         EXPECT_EQ(player->isDied, c.shot) << "running " << c.running << " red " << c.red << " at goal " << c.atGoal;
-        if (c.shot) EXPECT_EQ(player->deadType, DeadType::Laze_Boss);
+        if (c.shot) {
+            EXPECT_EQ(player->deadType, DeadType::Laze_Boss);
+        }
         Platform::DestroyImmediate(player->gameObject());
     }
 }

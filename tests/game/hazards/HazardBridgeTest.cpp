@@ -6,13 +6,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/course/PieceKit.h"
+#include "game/flow/Level.h"
 #include "game/hazards/BridgeGatePieces.h"
 #include "game/hazards/EntryPoint.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/JumpToGlass.h"
 #include "game/runners/NPC.h"
-#include "game/runners/NPCActions.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/NPCActions.h"
 #include "game/runners/Player.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider.h"
@@ -20,6 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/util/Random.h"
 #include "tests/game/hazards/HazardFixture.h"
+#include "tests/ui/ScreensFixture.h"
 
 using namespace Doll;
 namespace L = GlassBridgeLayout;
@@ -50,7 +53,9 @@ protected:
         return grid;
     }
     float Start() const { return -L::Length(kEntry, 4.0f, static_cast<int>(rows_.size())) * 0.5f; }
-    float RowZ(int row) const { return Start() + kEntry + L::kGap + L::kTile * 0.5f + static_cast<float>(row) * L::kPitch; }
+    float RowZ(int row) const {
+        return Start() + kEntry + L::kGap + L::kTile * 0.5f + static_cast<float>(row) * L::kPitch;
+    }
     float ColumnX(int column) const {
         const float columns = static_cast<float>(rows_.front().size());
         return kX + (static_cast<float>(column) - (columns - 1.0f) * 0.5f) * L::kPitch;
@@ -95,7 +100,7 @@ TEST_F(HazardBridge, TilesFindTheirNeighboursAheadAndBesideAndSwitchOnTheTrigger
             EXPECT_EQ(found, expected) << where << ": never itself, never the tile behind";
             EXPECT_EQ(tile->neighbours.size(), expected.size()) << where;
             EXPECT_EQ(tile->isLastBlock, r == 2) << where;
-            const bool enabled[3] = {c > 0, c < 2, r > 0};  // left, right, back
+            const bool enabled[3] = {c > 0, c<2, r> 0};  // left, right, back
             for (size_t side = 0; side < 3; ++side)
                 EXPECT_EQ(tile->jumpToGlass[side]->gameObject()->GetComponent<Platform::Collider>()->enabled(),
                           enabled[side])
@@ -118,6 +123,7 @@ TEST_F(HazardBridge, ASolidTileCarriesWhoLandsOnItAndAFakeOneShattersUnderTheFir
         Charactor* runner = c.player ? static_cast<Charactor*>(SpawnPlayer(OnTile(0, 0) + glm::vec3(0, 0.3f, 0)))
                                      : StandingNPC(OnTile(0, 0) + glm::vec3(0, 0.3f, 0));
         StepSeconds(1.0f);
+        EXPECT_EQ(runner->onGlassFloor.Get(), tile) << c.name;
         if (c.solid) {
             EXPECT_TRUE(tile->CheckHolding(*runner)) << c.name;
             EXPECT_FALSE(tile->isBreak) << c.name;
@@ -129,8 +135,10 @@ TEST_F(HazardBridge, ASolidTileCarriesWhoLandsOnItAndAFakeOneShattersUnderTheFir
             EXPECT_FALSE(tile->meshRenderer->enabled()) << c.name;
             EXPECT_FALSE(tile->broken->activeSelf()) << c.name;
             EXPECT_FALSE(tile->CheckHolding(*runner)) << c.name;
-            if (c.player) EXPECT_TRUE(runner->isDied) << c.name;
-            else EXPECT_EQ(static_cast<NPC*>(runner)->AiBehaviour->CurrentState(), AIState::Dead) << c.name;
+            if (c.player)
+                EXPECT_TRUE(runner->isDied) << c.name;
+            else
+                EXPECT_EQ(static_cast<NPC*>(runner)->AiBehaviour->CurrentState(), AIState::Dead) << c.name;
             EXPECT_LT(runner->transform().position().y, -1.0f) << c.name << ": falls into the gap";
         }
         runner->gameObject()->SetActive(false);
@@ -168,8 +176,11 @@ TEST_F(HazardBridge, LeavingATileNeverLetsGoOfTheTileTheRunnerHasLandedOn) {
     // A hop's landing can be reported before its take-off.
     to->OnCollisionEnter(Contact(*player, *player->col));
     from->OnCollisionExit(Contact(*player, *player->col));
+    EXPECT_EQ(player->onGlassFloor.Get(), to);
     EXPECT_TRUE(to->CheckHolding(*player));
     EXPECT_FALSE(from->CheckHolding(*player));
+    to->OnCollisionExit(Contact(*player, *player->col));
+    EXPECT_EQ(player->onGlassFloor.Get(), nullptr) << "off the glass";
 }
 
 TEST_F(HazardBridge, ARunnerHeadingDownTheBridgeHopsFromThePadAcrossEverySolidTileAndOffTheFarSide) {
@@ -180,8 +191,8 @@ TEST_F(HazardBridge, ARunnerHeadingDownTheBridgeHopsFromThePadAcrossEverySolidTi
     std::vector<GlassFloor*> held;
     int hops = 0;
     bool wasJumping = false;
-    for (int frame = 0; frame < 60 * 8 && player->transform().position().z < Start() + L::Length(kEntry, 4.0f, 3) - 2.0f;
-         ++frame) {
+    for (int frame = 0;
+         frame < 60 * 8 && player->transform().position().z < Start() + L::Length(kEntry, 4.0f, 3) - 2.0f; ++frame) {
         Step();
         if (player->onJumping && !wasJumping) ++hops;
         wasJumping = player->onJumping;
@@ -195,6 +206,23 @@ TEST_F(HazardBridge, ARunnerHeadingDownTheBridgeHopsFromThePadAcrossEverySolidTi
     EXPECT_EQ(held, (std::vector<GlassFloor*>{grid[0][0], grid[1][0], grid[2][0]}));
     EXPECT_GT(player->transform().position().y, -0.2f) << "on the exit pad, not in the gap";
     EXPECT_GT(player->transform().position().z, RowZ(2) + L::kTile);
+}
+
+TEST_F(HazardBridge, AnNPCChoosesItsTilesAndCrossesASolidBridge) {
+    Build("SS SS SS SS");
+    NPC* npc = SpawnNPC(OnEntryPad(0), IntelligenceType::SuperSmart);
+    npc->Play();
+    const float exitPad = RowZ(3) + L::kTile * 0.5f + L::kGap;
+    bool chose = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            chose = chose || npc->des;
+            return npc->transform().position().z > exitPad + 0.5f;
+        },
+        60 * 40));
+    EXPECT_TRUE(chose) << "it picked the tiles it hopped to";
+    EXPECT_GT(npc->transform().position().y, -0.2f);
+    EXPECT_NE(npc->AiBehaviour->CurrentState(), AIState::Dead);
 }
 
 TEST_F(HazardBridge, ATriggerLeavesARunnerStandingOnItsOwnTileOneInTheAirAndOneDroppingDead) {
@@ -235,7 +263,8 @@ TEST_F(HazardBridge, AnNPCIsSentToJumpAndLandsWithinHalfAUnitOfTheTriggersDestin
         ASSERT_EQ(npc->AiBehaviour->CurrentState(), AIState::Jump) << seed;
         const glm::vec3 landing = npc->AiBehaviour->JumpDestination();
         EXPECT_FLOAT_EQ(landing.y, destination.y);
-        farthest = std::max(farthest, glm::distance(glm::vec2(landing.x, landing.z), glm::vec2(destination.x, destination.z)));
+        farthest =
+            std::max(farthest, glm::distance(glm::vec2(landing.x, landing.z), glm::vec2(destination.x, destination.z)));
     }
     EXPECT_LE(farthest, JumpToGlass::kScatter + 1e-4f);
     EXPECT_GT(farthest, 0.2f) << "landings scatter";
@@ -292,6 +321,55 @@ TEST_F(HazardBridge, ThePlayerPassingTheEntryIsRevivedThereAfterDroppingThroughA
 TEST_F(HazardBridge, AMalformedTilePatternIsRefusedForTheDefaultBridge) {
     for (const char* bad : {"", "SX", "SS S", "   "}) EXPECT_TRUE(ParseGlassTiles(bad).empty()) << bad;
     EXPECT_EQ(ParseGlassTiles(" SF  FS "), (std::vector<std::string>{"SF", "FS"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The glass hint, in the real game with its screens.
+class HazardBridgeTutorial : public DollTest::ScreensFixture {
+protected:
+    Platform::GameObject* Bridge() {
+        CoursePiece piece;
+        piece.kind = "GlassBridge";
+        piece.name = "GlassBridge";
+        piece.params = {{"tiles", "SS"}};
+        piece.position = {0, 0, 200};
+        Platform::GameObject* bridge = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
+        Step();
+        return bridge;
+    }
+    static Platform::Collision Landing(Player& player) {
+        Platform::Collision c;
+        c.collider = player.col.Get();
+        c.gameObject = player.gameObject();
+        c.transform = &player.transform();
+        return c;
+    }
+};
+
+TEST_F(HazardBridgeTutorial, TheEntryShowsTheGlassHintUntilThePlayerFirstLandsOnGlass) {
+    Platform::GameObject* bridge = Bridge();
+    auto* entry = bridge->GetComponentInChildren<EntryGlassPoint>();
+    auto* tile = bridge->GetComponentInChildren<GlassFloor>();
+    Player& player = *Game().player;
+    TutorialProfile& tutorial = Profile().TutorialProfile;
+
+    entry->OnTriggerEnter(*player.colTrigger);  // the push range: no hint, though the revive point is kept
+    EXPECT_EQ(Ui().TutorialCanvas->shownType(), TutorType::None);
+    EXPECT_TRUE(player.revivePos);
+    entry->OnTriggerEnter(*player.col);
+    EXPECT_EQ(Ui().TutorialCanvas->shownType(), TutorType::Glass);
+    EXPECT_EQ(tutorial.currentTutorType, TutorType::Glass);
+
+    tile->OnCollisionEnter(Landing(player));
+    SettlePanels();
+    EXPECT_EQ(Ui().TutorialCanvas->shownType(), TutorType::None);
+    EXPECT_TRUE(tutorial.GetTutorProccess(TutorType::Glass, false)) << "recorded as done";
+
+    entry->OnTriggerEnter(*player.col);
+    EXPECT_EQ(Ui().TutorialCanvas->shownType(), TutorType::None) << "never again";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "game/hazards/PlayerFreeze.h"
 #include "game/runners/Player.h"
 #include "meta/boosters/BoosterData.h"
-#include "meta/boosters/BoosterEffects.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/util/Random.h"
@@ -43,8 +42,9 @@ TEST(BoosterData, TheShippedTuningLoadsAndAMissingOrNonPositiveValueIsAContentFa
     for (float v : {shipped.basePushRange, shipped.boostPushRange, shipped.boostSpeed, shipped.baseForce,
                     shipped.boostForce, shipped.boostFreezeRange, shipped.speedDownEnemyFreeze})
         EXPECT_GT(v, 0.0f);
-    const Platform::Json good = {{"basePushRange", 1}, {"boostPushRange", 1.5}, {"boostSpeed", 1.3}, {"baseForce", 7},
-                                 {"boostForce", 1.6}, {"boostFreezeRange", 4}, {"speedDownEnemyFreeze", 2}};
+    const Platform::Json good = {{"basePushRange", 1},       {"boostPushRange", 1.5}, {"boostSpeed", 1.3},
+                                 {"baseForce", 7},           {"boostForce", 1.6},     {"boostFreezeRange", 4},
+                                 {"speedDownEnemyFreeze", 2}};
     EXPECT_NO_THROW(BoosterData::Read(ContentReader("booster_data.json", good)));
     for (const char* field : {"boostSpeed", "speedDownEnemyFreeze"}) {
         Platform::Json missing = good;
@@ -61,14 +61,13 @@ protected:
     ChosenSetReset reset_;
 };
 
-TEST_F(BoosterEffects, EachBoosterChangesTheRunnerAsItsTableSaysAndFreeGoldNothing) {
+TEST_F(BoosterEffects, EachBoosterPickedUpChangesTheRunnerAsItsTableSaysAndFreeGoldNothing) {
     const BoosterData& data = BoosterData::Shared();
     for (BoosterType type : kTypes) {
         Player* player = SpawnPlayer();
-        PlayerFreeze* aura = player->freezer.Get();  // the runner carries its aura, hidden
         const float speed = player->playerinfor.SpeedMove, force = player->playerinfor.Force;
         const float range = player->_capsuleCollider->radius();
-        ApplyBooster(*player, type);
+        player->SetBooster(type);
         const char* name = BoosterName(type);
         EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, type == BoosterType::SpeedRun ? speed * data.boostSpeed : speed)
             << name;
@@ -77,6 +76,8 @@ TEST_F(BoosterEffects, EachBoosterChangesTheRunnerAsItsTableSaysAndFreeGoldNothi
         EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(),
                         type == BoosterType::Push ? range * data.boostPushRange : range)
             << name;
+        PlayerFreeze* aura = player->freezer.Get();
+        ASSERT_NE(aura, nullptr);
         EXPECT_EQ(aura->gameObject()->activeSelf(), type == BoosterType::FreezeEnemy) << name;
         if (type == BoosterType::FreezeEnemy)
             EXPECT_FLOAT_EQ(aura->sphereCollider->radius() * player->transform().lossyScale().x, data.boostFreezeRange);
@@ -84,14 +85,28 @@ TEST_F(BoosterEffects, EachBoosterChangesTheRunnerAsItsTableSaysAndFreeGoldNothi
     }
 }
 
-TEST_F(BoosterEffects, TheRunStartAppliesEveryBoosterChosenBeforeItOnce) {
+TEST_F(BoosterEffects, TheRunStartAppliesTheBoostersChosenBeforeItAndTheNextRunForgetsThem) {
     Player* player = SpawnPlayer();
     const float speed = player->playerinfor.SpeedMove, force = player->playerinfor.Force;
-    BoosterData::Shared().Addbooster(BoosterType::SpeedRun);
-    BoosterData::Shared().Addbooster(BoosterType::PushHarder);
-    ApplyChosenBoosters(*player);
-    EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, speed * BoosterData::Shared().boostSpeed);
-    EXPECT_FLOAT_EQ(player->playerinfor.Force, force * BoosterData::Shared().boostForce);
+    const float range = player->_capsuleCollider->radius();
+    for (BoosterType type :
+         {BoosterType::SpeedRun, BoosterType::PushHarder, BoosterType::Push, BoosterType::FreezeEnemy})
+        BoosterData::Shared().Addbooster(type);
+    player->SetInfo();
+    player->Play();
+    const BoosterData& data = BoosterData::Shared();
+    EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, speed * data.boostSpeed);
+    EXPECT_FLOAT_EQ(player->playerinfor.Force, force * data.boostForce);
+    EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), range * data.boostPushRange);
+    EXPECT_TRUE(player->freezer->gameObject()->activeSelf());
+
+    BoosterData::Shared().ResetBooster();  // the next home screen
+    player->SetInfo();
+    player->Play();
+    EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, speed);
+    EXPECT_FLOAT_EQ(player->playerinfor.Force, force);
+    EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), range);
+    EXPECT_FALSE(player->freezer->gameObject()->activeSelf());
 }
 
 // The strip of the home screen, in the real game with its quick ads.

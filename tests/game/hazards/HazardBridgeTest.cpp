@@ -209,6 +209,7 @@ TEST_F(HazardBridge, ARunnerHeadingDownTheBridgeHopsFromThePadAcrossEverySolidTi
 }
 
 TEST_F(HazardBridge, AnNPCChoosesItsTilesAndCrossesASolidBridge) {
+    Platform::Random::InitState(7);
     Build("SS SS SS SS");
     NPC* npc = SpawnNPC(OnEntryPad(0), IntelligenceType::SuperSmart);
     npc->Play();

@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/flow/GameScenes.h"
 #include "game/runners/RunnerTuning.h"
+#include "meta/boosters/BoosterData.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
@@ -19,6 +20,7 @@ bool LoadGameContent(std::string& error) {
     try {
         GameData::SetShared(GameData::Load());
         RunnerTuning::SetShared(RunnerTuning::Load());
+        BoosterData::Shared();  // read now, so a faulty file stops start-up instead of a run
         Tamsort::ServiceSettings::Load(Tamsort::ServiceSettings::DefaultFile());
         return true;
     } catch (const ContentError& e) {

@@ -64,15 +64,27 @@ TEST(AppProgram, ProgressSavedByOneRunIsWhereTheNextRunStarts) {
 }
 
 TEST(AppProgram, FaultyContentStopsStartUpNamingTheFileAndField) {
-    TempDir data;
-    TempDir assets;
-    std::filesystem::copy(Platform::Paths::AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
-    std::ofstream(assets.path() / "data" / "gold_reward.json") << R"({"gold": []})";
-    auto r = ProcessRunner()
-                 .Env("DOLLRUN_ASSETS", assets.path().string())
-                 .Run({"--headless", "--frames", "5", "--data-dir", data.path().string()});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("gold_reward.json: field 'gold' must not be empty"), std::string::npos) << r.err;
+    struct Case {
+        const char* file;
+        const char* content;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"gold_reward.json", R"({"gold": []})", "gold_reward.json: field 'gold' must not be empty"},
+        {"booster_data.json", "[1, 2", "booster_data.json"},
+    };
+    for (const Case& c : cases) {
+        TempDir data;
+        TempDir assets;
+        std::filesystem::copy(Platform::Paths::AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+        std::ofstream(assets.path() / "data" / c.file) << c.content;
+        auto r = ProcessRunner()
+                     .Env("DOLLRUN_ASSETS", assets.path().string())
+                     .Run({"--headless", "--frames", "5", "--data-dir", data.path().string()});
+        EXPECT_EQ(r.exitCode, 1) << c.file;
+        EXPECT_NE(r.err.find("faulty game content"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
 }
 
 TEST(AppProgram, BadCommandLineGivesAClearMessageAndExitCodeTwo) {

@@ -12,6 +12,7 @@
 #include "platform/util/Random.h"
 #include "services/ads/AdManager.h"
 #include "ui/framework/ScreenKit.h"
+#include "ui/framework/Shown.h"
 
 namespace Doll {
 
@@ -34,10 +35,6 @@ const char* CaptionOf(BoosterType type) {
         case BoosterType::PushHarder: return "POWER";
         default: return "";
     }
-}
-
-void SetShown(const Platform::ObjRef<GameObject>& object, bool shown) {
-    if (GameObject* g = object.Get()) g->SetActive(shown);
 }
 
 BoosterItem* CreateItem(BoosterCanvas& canvas, Platform::Transform& strip, BoosterType type) {

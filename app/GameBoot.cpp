@@ -13,6 +13,7 @@
 #include "platform/sdk/SdkHost.h"
 #include "platform/util/Json.h"
 #include "services/ServiceSettings.h"
+#include "services/remoteconfig/RemoteConfigData.h"
 
 namespace Doll {
 
@@ -21,7 +22,9 @@ bool LoadGameContent(std::string& error) {
         GameData::SetShared(GameData::Load());
         RunnerTuning::SetShared(RunnerTuning::Load());
         BoosterData::Shared();  // read now, so a faulty file stops start-up instead of a run
-        Tamsort::ServiceSettings::Load(Tamsort::ServiceSettings::DefaultFile());
+        const auto services = Tamsort::ServiceSettings::Load(Tamsort::ServiceSettings::DefaultFile());
+        // Read now as well: the scene reads it when it builds the remote-config manager, too late to stop start-up.
+        Tamsort::RemoteConfig::RemoteConfigData::Load(services.RemoteConfigDataFile());
         return true;
     } catch (const ContentError& e) {
         error = e.what();

@@ -1,5 +1,9 @@
 #include "profile/PlayerProfile.h"
 
+#include <cstdint>
+#include <string>
+#include <variant>
+
 #include "core/events/EventManager.h"
 #include "core/events/GameEvents.h"
 #include "core/utils/TimeUtils.h"
@@ -17,10 +21,29 @@ using Platform::PlayerPrefs;
 using Keys = PreferenceKeys;
 using Tamsort::Core::Runtime::EventManager;
 
+// A key saved as another kind than the profile writes reads as the default, which SaveData then writes over it;
+// the log keeps what was replaced.
+template <class Kind>
+void WarnOfOtherKind(const std::string& key, const char* kindName, const std::string& fallback) {
+    const Platform::PrefsValue* saved = PlayerPrefs::Value(key);
+    if (!saved || std::holds_alternative<Kind>(*saved)) return;
+    Platform::Log::Warning("Saved \"" + key + "\" is not " + kindName + "; using " + fallback);
+}
+
+int ReadInt(const std::string& key, int fallback) {
+    WarnOfOtherKind<std::int32_t>(key, "a whole number", std::to_string(fallback));
+    return PlayerPrefs::GetInt(key, fallback);
+}
+
+std::string ReadString(const std::string& key, const char* fallback) {
+    WarnOfOtherKind<std::string>(key, "text", std::string("\"") + fallback + "\"");
+    return PlayerPrefs::GetString(key, fallback);
+}
+
 // A saved int checked by `valid`; anything else is logged and replaced by the default.
 template <class Valid>
 int ReadChecked(const char* key, int fallback, Valid valid) {
-    const int value = PlayerPrefs::GetInt(key, fallback);
+    const int value = ReadInt(key, fallback);
     if (valid(value)) return value;
     Platform::Log::Warning(std::string("Saved \"") + key + "\" = " + std::to_string(value) +
                            " is out of range; using " + std::to_string(fallback));
@@ -32,8 +55,8 @@ void ReadSkinList(const char* ownedKey, const char* videoKey, int count, std::ve
     owned.clear();
     videos.clear();
     for (int i = 0; i < count; ++i) {
-        owned.push_back(PlayerPrefs::GetInt(IndexedKey(ownedKey, i), 0));
-        videos.push_back(PlayerPrefs::GetInt(IndexedKey(videoKey, i), 0));
+        owned.push_back(ReadInt(IndexedKey(ownedKey, i), 0));
+        videos.push_back(ReadInt(IndexedKey(videoKey, i), 0));
     }
 }
 
@@ -48,10 +71,10 @@ void WriteSkinList(const char* ownedKey, const char* videoKey, const std::vector
 void PlayerProfile::LoadData() {
     const ProfileLimits& l = limits_;
     level = ReadChecked(Keys::Level, 0, [](int v) { return v >= 0; });
-    gold = PlayerPrefs::GetInt(Keys::gold, 10);
-    isSetNewName = PlayerPrefs::GetInt(Keys::is_set_new_name, 0) != 0;
+    gold = ReadInt(Keys::gold, 10);
+    isSetNewName = ReadInt(Keys::is_set_new_name, 0) != 0;
     playerFlag = ReadChecked(Keys::player_flag, 0, [&](int v) { return v >= 0 && v < l.flagCount; });
-    playerName = PlayerPrefs::GetString(Keys::player_name, "456Player");
+    playerName = ReadString(Keys::player_name, "456Player");
     hatUse = static_cast<HatType>(ReadChecked(Keys::hat, 99, [&](int v) { return (v >= 0 && v < l.hatCount) || v == 99; }));
     bodyUse = static_cast<BodyType>(ReadChecked(Keys::body, 0, [&](int v) { return v >= 0 && v < l.bodyCount; }));
     petUse = static_cast<PetType>(ReadChecked(Keys::pet, 99, [&](int v) { return (v >= 0 && v < l.petCount) || v == 99; }));
@@ -63,7 +86,7 @@ void PlayerProfile::LoadData() {
     ReadSkinList(Keys::pet, Keys::pet_video, l.petCount, pets, videopets);
     if (!bodys.empty()) bodys[0] = 1;
 
-    LastOnlineTimeInSecs = PlayerPrefs::GetInt(Keys::LAST_TIME_ONLINE, 0);
+    LastOnlineTimeInSecs = ReadInt(Keys::LAST_TIME_ONLINE, 0);
 
     LevelRandomProfile.Load();
     TutorialProfile.Load();

@@ -42,6 +42,11 @@ std::optional<Tracking::TrackerType> ParseTrackerType(std::string_view name) {
 
 std::filesystem::path ServiceSettings::DefaultFile() { return Platform::Paths::AssetsDir() / "data" / "services.json"; }
 
+std::filesystem::path ServiceSettings::RemoteConfigDataFile() const {
+    return remoteConfigDataFile.empty() ? Platform::Paths::AssetsDir() / "data" / "RemoteConfigData.json"
+                                        : remoteConfigDataFile;
+}
+
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
     ServiceSettings s;
     std::error_code ec;
@@ -73,10 +78,8 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
 
 void RegisterServiceTemplates(Platform::TemplateStore& store, const ServiceSettings& settings) {
     store.Register("FirebaseManager", [settings] {
-        const std::filesystem::path data = settings.remoteConfigDataFile.empty()
-                                               ? Platform::Paths::AssetsDir() / "data" / "RemoteConfigData.json"
-                                               : settings.remoteConfigDataFile;
-        RemoteConfig::RemoteConfigData parameters = RemoteConfig::RemoteConfigData::Load(data);
+        RemoteConfig::RemoteConfigData parameters =
+            RemoteConfig::RemoteConfigData::Load(settings.RemoteConfigDataFile());
         Platform::GameObject* object = Platform::GameObject::Create("FirebaseManager");
         auto* remote = object->AddComponent<RemoteConfig::RemoteConfigManager>();
         remote->isRemoteConfig = settings.isRemoteConfig;

@@ -33,6 +33,9 @@ struct ServiceSettings {
     float fetchTimeLimitSeconds = 8.0f;
     std::filesystem::path remoteConfigDataFile;  // empty: RemoteConfigData.json among the data assets
 
+    // The remote parameters' data asset these settings name.
+    std::filesystem::path RemoteConfigDataFile() const;
+
     // services.json among the data assets.
     static std::filesystem::path DefaultFile();
     // A missing file gives the defaults; a member of the wrong kind is logged by name and keeps its default. A

@@ -41,6 +41,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return Current()->GetString(key, defaultValue);
 }
 bool PlayerPrefs::HasKey(std::string_view key) { return Current()->HasKey(key); }
+const PrefsValue* PlayerPrefs::Value(std::string_view key) { return Current()->Value(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Current()->DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Current()->DeleteAll(); }
 bool PlayerPrefs::Save() { return Current()->Save(); }

@@ -31,6 +31,7 @@ public:
     static void SetString(std::string_view key, std::string value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool HasKey(std::string_view key);
+    static const PrefsValue* Value(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();

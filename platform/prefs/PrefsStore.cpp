@@ -112,6 +112,11 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+const PrefsValue* PrefsStore::Value(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
 // Deletes reach the file even for keys not in memory: the file may hold a row for one that was skipped as
 // unreadable when it was opened.
 void PrefsStore::DeleteKey(std::string_view key) {

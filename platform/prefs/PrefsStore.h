@@ -35,6 +35,8 @@ public:
     void SetString(std::string_view key, std::string value);
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     bool HasKey(std::string_view key) const;
+    // What the key holds, of whichever kind; null when missing. Valid until the key is next set or deleted.
+    const PrefsValue* Value(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

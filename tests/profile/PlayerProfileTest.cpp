@@ -125,11 +125,14 @@ TEST_F(ProfileStore, WrongKindOfSavedValueReadsAsDefault) {
     PlayerPrefs::SetString("gold", "lots");
     PlayerPrefs::SetFloat("level", 3.5f);
     PlayerPrefs::SetInt("p_name", 7);
+    Platform::LogCapture log;
     PlayerProfile p(Limits());
     p.LoadData();
     EXPECT_EQ(p.gold, 10);
     EXPECT_EQ(p.level, 0);
     EXPECT_EQ(p.playerName, "456Player");
+    // SaveData writes the defaults over them, so the log is all that is left of what was there.
+    for (const char* key : {"\"gold\"", "\"level\"", "\"p_name\""}) EXPECT_TRUE(log.Contains(key)) << key;
 }
 
 struct GoldListener {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace DollTest {
 
@@ -41,6 +42,7 @@ void ProcessRunner::Start(const std::vector<std::string>& args) {
     errFile_ = base.string() + ".err";
     std::vector<std::string> argv{program_.string()};
     argv.insert(argv.end(), args.begin(), args.end());
+    status_.reset();
     pid_ = fork();
     if (pid_ == 0) {
         for (const auto& [name, value] : env_) {
@@ -61,11 +63,32 @@ void ProcessRunner::Start(const std::vector<std::string>& args) {
     }
 }
 
+bool ProcessRunner::Running() {
+    if (status_) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    status_ = status;
+    return false;
+}
+
+std::string ProcessRunner::OutSoFar() const { return ReadFile(outFile_); }
+
+ProcessResult ProcessRunner::FinishWithin(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool timedOut = Running();
+    ProcessResult r = Finish(timedOut ? std::optional<int>(SIGKILL) : std::nullopt);
+    r.timedOut = timedOut;
+    return r;
+}
+
 ProcessResult ProcessRunner::Finish(std::optional<int> signalFirst) {
     ProcessResult r;
-    if (signalFirst) kill(pid_, *signalFirst);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    if (signalFirst && !status_) kill(pid_, *signalFirst);
+    int status = status_.value_or(0);
+    if (!status_) waitpid(pid_, &status, 0);
+    status_ = status;
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
     r.out = ReadFile(outFile_);

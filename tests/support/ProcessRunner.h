@@ -11,6 +11,7 @@ namespace DollTest {
 struct ProcessResult {
     int exitCode = -1;    // -1 when killed by a signal
     int signal = 0;
+    bool timedOut = false;  // FinishWithin had to kill it
     std::string out;
     std::string err;
 };
@@ -32,11 +33,18 @@ public:
     void Start(const std::vector<std::string>& args);
     int pid() const { return pid_; }
     ProcessResult Finish(std::optional<int> signalFirst = std::nullopt);
+    // Waits at most `limit` for the child to end by itself, then kills it (SIGKILL) and says so in timedOut.
+    ProcessResult FinishWithin(std::chrono::milliseconds limit);
+    // Whether the started child has not ended yet (an ended child is reaped here; Finish still reports it).
+    bool Running();
+    // What the running child has written to stdout so far.
+    std::string OutSoFar() const;
 
 private:
     std::filesystem::path program_;
     std::map<std::string, std::string> env_;
     int pid_ = -1;
+    std::optional<int> status_;  // the wait status, once reaped
     std::filesystem::path outFile_, errFile_;
 };
 

@@ -1,0 +1,52 @@
+#include "bench/support/InProcessGame.h"
+
+#include "app/GameBoot.h"
+#include "app/Presentation.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameScenes.h"
+#include "game/flow/Level.h"
+#include "platform/loop/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/SdkHost.h"
+#include "platform/util/Random.h"
+#include "services/ServiceSettings.h"
+
+namespace DollBench {
+
+InProcessGame::InProcessGame(Platform::Window* window) {
+    Platform::Random::InitState(7);
+    Platform::PlayerPrefs::Open(data_.path() / "prefs.sqlite3");
+    engine_ = std::make_unique<Platform::Engine>();
+    presentation_ = std::make_unique<Doll::Presentation>(*engine_, window, /*audible=*/false);
+    Doll::AddSimulationSystems(*engine_);
+    Platform::SdkSettings sdk;
+    sdk.remoteConfig.file = data_.path() / "remote_config.json";
+    sdk.analyticsFile = data_.path() / "analytics.sqlite3";
+    sdk.ads.autoOutcome = Platform::AdOutcome::Complete;  // nobody is there to close an ad
+    Platform::SdkHost::Install(*engine_, sdk);
+    Doll::RegisterGameScenes(engine_->world(), Tamsort::ServiceSettings{});
+    engine_->world().LoadScene(0);
+    engine_->world().ApplyPendingSceneLoad();
+}
+
+InProcessGame::~InProcessGame() {
+    // GPU objects go while the caller's window still holds their context; the store closes last.
+    presentation_.reset();
+    engine_.reset();
+    Platform::PlayerPrefs::Close();
+}
+
+void InProcessGame::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->RunFrame(kFrame);
+}
+
+bool InProcessGame::StepUntilLevelLoaded(int maxFrames) {
+    const auto loaded = [] {
+        const Doll::GameController* game = Doll::GameController::Instance();
+        return game && game->currentLevel && !game->isLoading();
+    };
+    for (int i = 0; i < maxFrames && !loaded(); ++i) Step();
+    return loaded();
+}
+
+}  // namespace DollBench

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,7 +13,6 @@
 
 namespace Platform {
 class Engine;
-class ScriptedInput;
 }  // namespace Platform
 
 namespace Doll {
@@ -30,51 +30,41 @@ struct RunReport {
     std::string ToJson() const;
 };
 
-// The autoplay bot, first form: it presses play on the home screen and holds the joystick forward through the
-// scripted input, steering away from the track's edges and round tables; after each run it prints one line
-// (RunReport) and goes on to the next level after a win or retries after a loss, until `runs` runs are done
-// (then it asks the engine to quit). It acts at the end of each frame; the joystick value it sets is read in
-// the next frame, as a finger's would be.
+class BotRun;
+
+// The autoplay bot. It plays as a player does, through the scripted input only: it taps the home screen's
+// play button, steers with the joystick (stopping for the doll, round saws, fences, tables and edges, over the
+// glass bridge, into NPCs to push them), and on the end screen taps x3 and continue after a win, revive (once
+// per run) or retry after a loss. After each run it hands a RunReport to `report` (by default one line on
+// stdout), until `runs` runs are done; then it asks the engine to quit. A run that is lost and revived goes
+// on as the same run. It acts at the end of each frame; what it sets is read in the next frame, as a finger's
+// would be.
 class Autoplay : public Platform::EngineSystem {
 public:
     struct Settings {
         std::optional<int> runs;               // stop after this many; none: play on
         float runTimeout = 120.0f;             // game seconds before a run that does not end counts as lost
         std::function<void(const RunReport&)> report;  // default: one line on stdout
+        uint32_t reactionSeed = 1;             // the draw of the bot's reaction times
     };
 
     // Uses the engine's input system's scripted input.
     Autoplay(Platform::Engine& engine, Settings settings);
     ~Autoplay() override;
 
+    void BeginFrame() override;
     void EndFrame() override;
 
-    int runsDone() const { return runsDone_; }
+    int runsDone() const;
+    // Screen buttons the bot had to press directly because a tap did not take (0 when every tap reached).
+    int directPresses() const;
 
-    // The steering for a runner at `position`: forward, away from an edge ahead, round a table ahead, and
-    // gently back to the middle of the track. Answers the joystick value.
+    // The lane steering alone, for a runner at `position` on a course without hazards: forward, away from an
+    // edge ahead, round a table ahead, and gently back to the middle of the track. Answers the joystick value.
     static glm::vec2 Steer(const glm::vec3& position);
 
 private:
-    enum class Phase { WaitLevel, Starting, Running, Ending, Done };
-
-    void StartRun();
-    // True once the run is under way (after the camera review, if any).
-    bool RunStarted();
-    static constexpr float kStartPatience = 1.0f;  // real seconds; the camera review is waited for by its state
-    void FinishRun();
-
-    Platform::Engine& engine_;
-    Settings settings_;
-    Platform::ScriptedInput* input_ = nullptr;
-    Phase phase_ = Phase::WaitLevel;
-    int runsDone_ = 0;
-    RunReport current_;
-    float runStart_ = 0.0f;
-    float tappedAt_ = 0.0f;       // unscaled time play was pressed
-    float endedAt_ = 0.0f;        // unscaled time the end was seen
-    float endDelay_ = 0.0f;       // the end screen's delay
-    bool ended_ = false;
+    std::unique_ptr<BotRun> run_;
 };
 
 // Adds the bot to the engine when the command line asks for it.

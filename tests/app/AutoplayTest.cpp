@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -79,6 +81,26 @@ TEST(AutoplayProgram, PlaysTheRunsItIsAskedForAndPrintsOneLinePerRun) {
             EXPECT_EQ(json["gold"].get<int>(), 0);
         }
     }
+}
+
+// The real binary, headless, on the first designed levels: each is won, and every screen was answered by a tap
+// (a button pressed directly instead is logged as a warning).
+TEST(AutoplayProgram, WinsTheFirstDesignedLevelsAnsweringTheScreensByTaps) {
+    TempDir data;
+    auto r = ProcessRunner().Run({"--headless", "--autoplay", "--levels", "4", "--seed", "3", "--log-level",
+                                  "warning", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto json = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(json["level"].get<int>(), static_cast<int>(i)) << lines[i];
+        EXPECT_TRUE(json["win"].get<bool>()) << lines[i];
+    }
+    std::ifstream log(data.path() / "dollrun.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(logged.empty());
+    EXPECT_EQ(logged.find("Autoplay:"), std::string::npos) << logged;
 }
 
 }  // namespace

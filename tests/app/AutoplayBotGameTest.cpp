@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "app/Autoplay.h"
+#include "app/Presentation.h"
+#include "game/data/Enums.h"
+#include "game/hazards/Boss.h"
+#include "game/hazards/FieldOfView.h"
+#include "game/runners/Player.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/camera/CameraController.h"
+#include "tests/game/flow/GameFlowFixture.h"
+#include "ui/UIMainManager.h"
+
+using namespace Doll;
+
+namespace {
+
+// The real game scenes headless with the UI system (as the binary has it), so the bot's taps reach the
+// screens' buttons, and the bot playing whatever level a test puts up.
+class AutoplayBotGame : public DollTest::GameFlowFixture {
+protected:
+    void SetUp() override {
+        GameFlowFixture::SetUp();
+        presentation_ = std::make_unique<Presentation>(*engine_, nullptr, /*audible=*/false);
+        ASSERT_TRUE(StepUntilLevelLoaded());
+    }
+
+    void PlayLevel(int level) {
+        Profile().level = level;
+        Game().LoadGame();
+        ASSERT_TRUE(StepUntilLevelLoaded());
+    }
+    Autoplay& AddBot(int runs) {
+        Autoplay::Settings settings;
+        settings.runs = runs;
+        settings.report = [this](const RunReport& r) { reports.push_back(r); };
+        return engine_->AddSystem<Autoplay>(*engine_, std::move(settings));
+    }
+    bool StepUntilReports(size_t n, int maxFrames = 60 * 240) {
+        return StepUntil([&] { return reports.size() >= n; }, maxFrames);
+    }
+    bool StepUntilRacing() {
+        return StepUntil([] {
+            const CameraController* cam = CameraController::Instance();
+            return cam && cam->curState == CameraState::Running;
+        });
+    }
+    Player& Runner() { return *Game().player; }
+    bool EndScreenShown() {
+        const UIMainManager* ui = UIMainManager::Instance();
+        return ui->endGameCanvas->IsVisible();
+    }
+
+    std::unique_ptr<Presentation> presentation_;
+    std::vector<RunReport> reports;
+};
+
+TEST_F(AutoplayBotGame, SurvivesTheDollLevelStandingStillWheneverSheLooksAtIt) {
+    PlayLevel(2);
+    std::vector<Platform::ObjRef<Boss>> dolls;
+    for (Boss* doll : Game().currentLevel->gameObject()->GetComponentsInChildren<Boss>()) dolls.emplace_back(doll);
+    ASSERT_FALSE(dolls.empty());
+    const Autoplay& bot = AddBot(1);
+    int watchedFrames = 0;
+    for (int f = 0; f < 60 * 200 && reports.empty(); ++f) {
+        Step();
+        const Player& runner = Runner();
+        for (const auto& ref : dolls) {
+            const Boss* doll = ref.Get();  // gone with the level when a lost run is retried
+            if (!doll) continue;
+            // What the doll's search finds: within her reach and her cone, not hidden.
+            const float away = glm::distance(doll->fov->transform().position(), runner.transform().position());
+            if (!doll->canLazed || runner.IsReachedGoal() || away > doll->fov->viewRadius ||
+                !doll->fov->IsInFOV(runner.transform()))
+                continue;
+            ++watchedFrames;
+            EXPECT_FALSE(runner.IsRun()) << "running while the doll looks, frame " << f;
+        }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].level, 2);
+    EXPECT_TRUE(reports[0].win) << reports[0].ToJson();
+    EXPECT_EQ(reports[0].cause, "None");
+    EXPECT_GT(watchedFrames, 0) << "the doll never looked at the runner: the level did not test the stop";
+    EXPECT_EQ(bot.directPresses(), 0);
+}
+
+TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {
+    PlayLevel(0);
+    const Autoplay& bot = AddBot(1);
+    ASSERT_TRUE(StepUntilRacing());
+    Step(60);
+    const Platform::GameObject* level = Game().currentLevel->gameObject();
+    Runner().Die(DeadType::Laze_Fence);
+    ASSERT_TRUE(StepUntil([&] { return EndScreenShown(); }, 60 * 5));
+    // The revive: the lose screen goes and the same run goes on, on the same course.
+    ASSERT_TRUE(StepUntil([&] { return !EndScreenShown() && !Runner().isDied && Platform::Time::timeScale() > 0.0f; },
+                          60 * 10));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Game().currentLevel->gameObject(), level);
+    Step(60);
+    EXPECT_TRUE(Runner().IsRun()) << "the bot did not run on after the revive";
+
+    // The second loss of the run has no revive left: retry.
+    Runner().Die(DeadType::Laze_Fence);
+    ASSERT_TRUE(StepUntilReports(1, 60 * 15));
+    EXPECT_FALSE(reports[0].win);
+    EXPECT_EQ(reports[0].level, 0);
+    EXPECT_EQ(reports[0].cause, "ByLaze");
+    EXPECT_EQ(reports[0].gold, 0);
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    EXPECT_EQ(Profile().level, 0);
+    EXPECT_EQ(bot.directPresses(), 0);
+}
+
+TEST_F(AutoplayBotGame, AWinIsClaimedTripledThroughTheVideoAndGoesOnToTheNextLevel) {
+    PlayLevel(0);
+    const Autoplay& bot = AddBot(1);
+    // The bot listens for the run's end; the test hears the gold the game offers through it.
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Game().onEndGame); }));
+    std::optional<int> offered;
+    Game().onEndGame = [this, forward = Game().onEndGame, &offered](bool win, int gold, float time, int rank) {
+        if (!offered) offered = gold;
+        forward(win, gold, time, rank);
+    };
+    const int goldBefore = Profile().gold;
+    ASSERT_TRUE(StepUntilReports(1));
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(reports[0].win) << reports[0].ToJson();
+    EXPECT_GT(*offered, 0);
+    EXPECT_EQ(reports[0].gold, 3 * *offered);
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    Step(120);  // the coins land
+    EXPECT_EQ(Profile().gold, goldBefore + reports[0].gold);
+    EXPECT_EQ(Profile().level, 1);
+    EXPECT_EQ(bot.directPresses(), 0);
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/util/Json.h"
@@ -16,6 +20,22 @@ std::string ToJson(const std::vector<T>& array, bool prettyPrint = false) {
     return wrapper.dump(prettyPrint ? 4 : -1);
 }
 
+namespace Detail {
+
+// Whether a saved item reads as T with its value kept. Json turns any number into any arithmetic type, cutting
+// a fraction or a too-large value on the way (undefined behaviour for a float beyond the range).
+template <class T>
+bool ReadsExactlyAs(const Platform::Json& item) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (item.is_number_unsigned()) return std::in_range<T>(item.get<std::uint64_t>());
+        return item.is_number_integer() && std::in_range<T>(item.get<std::int64_t>());
+    } else {
+        return true;
+    }
+}
+
+}  // namespace Detail
+
 // The list saved by ToJson. Empty text, or text without an "Items" list, gives an empty list; text that does not
 // parse or holds the wrong kind of items gives an empty list too, with a warning.
 template <class T>
@@ -27,12 +47,13 @@ std::vector<T> FromJson(std::string_view json) {
         return {};
     }
     if (!parsed->is_object() || !parsed->contains("Items") || !(*parsed)["Items"].is_array()) return {};
+    const Platform::Json& items = (*parsed)["Items"];
     try {
-        return (*parsed)["Items"].template get<std::vector<T>>();
+        if (std::all_of(items.begin(), items.end(), Detail::ReadsExactlyAs<T>)) return items.template get<std::vector<T>>();
     } catch (const Platform::Json::exception&) {
-        Platform::Log::Warning("Saved list holds items of the wrong kind; an empty list is used");
-        return {};
     }
+    Platform::Log::Warning("Saved list holds items of the wrong kind; an empty list is used");
+    return {};
 }
 
 // For each index in order, swaps its element with one at a random index of the whole list.

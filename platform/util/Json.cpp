@@ -11,16 +11,20 @@ std::optional<Json> TryParseJson(std::string_view text) {
     return value;
 }
 
+Json ParseJsonText(std::string_view text, const std::string& source) {
+    try {
+        return Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double (out_of_range)
+        throw JsonFileError(source + ": " + e.what());
+    }
+}
+
 Json LoadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw JsonFileError(file.string() + ": cannot open file");
     std::stringstream buffer;
     buffer << in.rdbuf();
-    try {
-        return Json::parse(buffer.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        throw JsonFileError(file.string() + ": " + e.what());
-    }
+    return ParseJsonText(buffer.str(), file.string());
 }
 
 }  // namespace Platform

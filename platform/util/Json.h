@@ -20,6 +20,9 @@ public:
 // Parses text that may carry // and /* */ comments; nullopt when malformed.
 std::optional<Json> TryParseJson(std::string_view text);
 
+// Parses the text of a data file (comments allowed); throws JsonFileError naming `source` when malformed.
+Json ParseJsonText(std::string_view text, const std::string& source);
+
 // Reads a data file (comments allowed); throws JsonFileError naming the file on any failure.
 Json LoadJsonFile(const std::filesystem::path& file);
 

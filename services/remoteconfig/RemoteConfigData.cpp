@@ -61,14 +61,17 @@ std::string RemoteConfigData::IsValidRemoteConfigList() const {
 }
 
 RemoteConfigData RemoteConfigData::Load(const std::filesystem::path& file) {
-    const Platform::Json json = Platform::LoadJsonFile(file);
+    return Read(Platform::LoadJsonFile(file), file.string());
+}
+
+RemoteConfigData RemoteConfigData::Read(const Platform::Json& json, const std::string& file) {
     const auto list = json.is_object() ? json.find("RemoteConfigList") : json.end();
     if (!json.is_object() || list == json.end() || !list->is_array())
-        throw Platform::JsonFileError(file.string() + ": RemoteConfigList must be a list");
+        throw Platform::JsonFileError(file + ": RemoteConfigList must be a list");
     RemoteConfigData data;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Platform::Json& item = (*list)[i];
-        const std::string where = file.string() + ": RemoteConfigList[" + std::to_string(i) + "]";
+        const std::string where = file + ": RemoteConfigList[" + std::to_string(i) + "]";
         if (!item.is_object()) throw Platform::JsonFileError(where + " must be an object");
         RemoteConfigEntry entry;
         entry.key = Text(item, "key", where, true);
@@ -80,7 +83,7 @@ RemoteConfigData RemoteConfigData::Load(const std::filesystem::path& file) {
         data.RemoteConfigList.push_back(std::move(entry));
     }
     if (const std::string problem = data.IsValidRemoteConfigList(); !problem.empty())
-        throw Platform::JsonFileError(file.string() + ": RemoteConfigList " + problem);
+        throw Platform::JsonFileError(file + ": RemoteConfigList " + problem);
     return data;
 }
 

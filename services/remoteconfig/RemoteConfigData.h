@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/util/Json.h"
 #include "services/remoteconfig/RemoteConfigEntry.h"
 
 namespace Tamsort::RemoteConfig {
@@ -26,6 +27,8 @@ struct RemoteConfigData {
     // Reads the asset: {"RemoteConfigList": [{"key", "type": "BOOL"|"INT"|"STRING", "defaultValue",
     // "category"}...]}. Throws Platform::JsonFileError naming the file and the entry when it is malformed.
     static RemoteConfigData Load(const std::filesystem::path& file);
+    // The same from the asset's JSON; `file` names it in errors.
+    static RemoteConfigData Read(const Platform::Json& json, const std::string& file);
 };
 
 }  // namespace Tamsort::RemoteConfig

@@ -209,6 +209,11 @@ TEST(CoreGameHelper, UnreadableSavedTextGivesAnEmptyList) {
         {R"({"Items":[1,)", true},
         {"not json", true},
         {R"({"Items":["a"]})", true},
+        // Numbers an int cannot hold as they are (a float this large used to be undefined behaviour).
+        {R"({"Items":[1e300]})", true},
+        {R"({"Items":[2, 1.5]})", true},
+        {R"({"Items":[2147483648]})", true},
+        {R"({"Items":[-2147483649]})", true},
     };
     for (const Case& c : cases) {
         LogCapture log;

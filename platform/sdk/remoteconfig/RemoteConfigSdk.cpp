@@ -25,6 +25,19 @@ std::optional<std::string> ValueText(const Json& value) {
 
 }  // namespace
 
+std::optional<std::map<std::string, std::string>> ReadRemoteValues(std::string_view text, const std::string& source) {
+    const std::optional<Json> json = TryParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : json->items()) {
+        if (std::optional<std::string> valueText = ValueText(value)) values.emplace(key, std::move(*valueText));
+        else
+            Log::Warning("RemoteConfig: \"" + key + "\" in " + source +
+                         " is not a string, number or bool; it keeps its default");
+    }
+    return values;
+}
+
 RemoteConfigSdk::RemoteConfigSdk(SdkDispatcher& dispatcher, RemoteConfigSdkSettings settings)
     : dispatcher_(dispatcher), settings_(std::move(settings)) {}
 
@@ -93,19 +106,13 @@ RemoteConfigSdk::FetchResult RemoteConfigSdk::ReadFile() const {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const std::optional<Json> json = TryParseJson(text.str());
-    if (!json || !json->is_object()) {
+    std::optional<std::map<std::string, std::string>> values = ReadRemoteValues(text.str(), file.string());
+    if (!values) {
         Log::Warning("RemoteConfig: " + file.string() +
                      " is not a JSON object of parameters; every parameter keeps its default");
         return Failure(FetchFailureReason::Error, TaskStatus::Faulted);
     }
-    FetchResult result{TaskStatus::Completed, info_, {}};
-    for (const auto& [key, value] : json->items()) {
-        if (std::optional<std::string> valueText = ValueText(value)) result.values.emplace(key, std::move(*valueText));
-        else
-            Log::Warning("RemoteConfig: \"" + key + "\" in " + file.string() +
-                         " is not a string, number or bool; it keeps its default");
-    }
+    FetchResult result{TaskStatus::Completed, info_, std::move(*values)};
     result.info.lastFetchStatus = LastFetchStatus::Success;
     result.info.fetchTime = SdkWallSeconds();
     return result;

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,10 @@
 namespace Platform {
 
 class SdkDispatcher;
+
+// The parameters of a remote configuration text, each value as text; nullopt when the text is not a JSON
+// object. A member of another kind is left out with a warning naming it and `source`.
+std::optional<std::map<std::string, std::string>> ReadRemoteValues(std::string_view text, const std::string& source);
 
 // The remote configuration service, served from a JSON file: a flat object whose members are the parameters
 // (strings, numbers and bools, all kept as text as the service keeps them). A missing or malformed file makes

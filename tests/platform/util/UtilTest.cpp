@@ -64,15 +64,19 @@ TEST(UtilJson, CommentsAreAllowedAndErrorsNameTheFile) {
     EXPECT_EQ((*parsed)["speed"], 5);
     EXPECT_FALSE(TryParseJson("{ \"speed\": "));
     EXPECT_FALSE(TryParseJson(""));
+    EXPECT_FALSE(TryParseJson("{\"gold\": 1e400}"));
 
     DollTest::TempDir dir;
-    const auto bad = dir.path() / "broken.json";
-    std::ofstream(bad) << "[1, 2";
-    try {
-        LoadJsonFile(bad);
-        FAIL() << "no error";
-    } catch (const JsonFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos);
+    // Cut short, and a number no double holds (the parser reports that as out of range, not as a syntax error).
+    for (const char* text : {"[1, 2", "{\"gold\": 1e400}"}) {
+        const auto bad = dir.path() / "broken.json";
+        std::ofstream(bad) << text;
+        try {
+            LoadJsonFile(bad);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const JsonFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos) << text;
+        }
     }
     EXPECT_THROW(LoadJsonFile(dir.path() / "missing.json"), JsonFileError);
 }

@@ -100,7 +100,10 @@ int RunWindowed(Platform::Engine& engine, Platform::Window& window, Presentation
 int RunProgram(int argc, char** argv) {
     CommandLine cl;
     if (auto exitCode = ParseCommandLine(argc, argv, cl)) return *exitCode;
+    return RunGame(cl);
+}
 
+int RunGame(const CommandLine& cl, const std::function<void(Platform::Engine&)>& install) {
     if (!cl.headless && !cl.offscreen && !Platform::Window::DisplayAvailable()) {
         std::cerr << "dollrun: no display found; run without a window with --headless, or render offscreen with "
                      "--offscreen\n";
@@ -134,6 +137,7 @@ int RunProgram(int argc, char** argv) {
             BootGame(engine, cl);
             if (window) engine.FindSystem<Platform::InputSystem>()->AttachWindow(*window);
             if (cl.autoplay) InstallAutoplay(engine, cl.levels);
+            if (install) install(engine);
             if (cl.screen) InstallScreenStage(engine, *ScreenStage::Parse(*cl.screen));
             // A picture without a staged screen is of the demo scene.
             const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen);

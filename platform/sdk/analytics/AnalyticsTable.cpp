@@ -25,6 +25,8 @@ SqliteDatabase AnalyticsTable::OpenDatabase(const std::filesystem::path& file) {
     // Events are worth less than the frame rate: a crash may lose the last batch, never corrupt the file.
     db.Execute("PRAGMA journal_mode = WAL");
     db.Execute("PRAGMA synchronous = NORMAL");
+    // The writer only appends, so a small page cache does; SQLite's default (2 MB) would grow with the file.
+    db.Execute("PRAGMA cache_size = -256");
     db.Execute(kCreateTable);
     return db;
 }

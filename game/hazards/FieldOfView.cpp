@@ -211,7 +211,8 @@ void FieldOfView::DrawFieldOfView() {
     // A fan round the object's origin through the outline, in the object's space.
     builder_.Clear();
     builder_.AddVertex(glm::vec3(0.0f));
-    for (const glm::vec3& point : viewPoints) builder_.AddVertex(self.InverseTransformPoint(point));
+    const glm::mat4 toLocal = self.worldToLocalMatrix();  // inverted once for the whole outline
+    for (const glm::vec3& point : viewPoints) builder_.AddVertex(glm::vec3(toLocal * glm::vec4(point, 1.0f)));
     for (uint32_t k = 0; k + 2 <= static_cast<uint32_t>(viewPoints.size()); ++k) builder_.AddTriangle(0, k + 1, k + 2);
     builder_.ApplyTo(*viewMesh);
 }

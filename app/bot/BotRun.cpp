@@ -1,6 +1,8 @@
 #include "app/bot/BotRun.h"
 
+#include <cstdio>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "app/bot/Steering.h"
@@ -266,7 +268,13 @@ void BotRun::EndFrame() {
                 break;
             }
             if (Platform::Time::time() - runStart_ > settings_.runTimeout) {
-                Platform::Log::Warning("Autoplay: the run did not end in time; counted as lost");
+                // Where the runner stands tells what held it: the course piece there, or the bot's wait.
+                const Player* player = game->player.Get();
+                const glm::vec3 at = player ? player->transform().position() : glm::vec3(0.0f);
+                char where[64];
+                std::snprintf(where, sizeof where, "runner at %.1f, %.1f, %.1f", at.x, at.y, at.z);
+                Platform::Log::Warning(std::string("Autoplay: the run did not end in time (") + where +
+                                       "); counted as lost");
                 current_.seconds = Platform::Time::time() - runStart_;
                 StopStick();
                 if (FinishRun()) {

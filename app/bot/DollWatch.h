@@ -19,7 +19,8 @@ public:
 
     explicit DollWatch(uint32_t seed = 1) : rng_(seed) {}
 
-    // Whether a doll near enough to see the runner at `p` shows her cone now.
+    // Whether a doll facing the runner at `p`, near enough to see him, shows her cone now (one he has passed
+    // looks the other way).
     static bool Warned(const HazardMap& map, const glm::vec3& p);
 
     // The shortest green light of the dolls that can see a runner at `p` (a head turn and the time she faces

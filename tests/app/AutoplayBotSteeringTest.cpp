@@ -200,4 +200,35 @@ TEST_F(AutoplayBotSteering, StopsForTheDollWithinTheReactionTimeAndStandsWhileSh
     EXPECT_GT(redFrames, 0);
 }
 
+// Two dolls on different timelines, the runner between them: the one he has passed faces away from him, and
+// heeding her red light as well would leave him hardly a moment to run (he stood for minutes that way).
+TEST_F(AutoplayBotSteering, HeedsOnlyTheDollThatFacesTheRunner) {
+    Platform::Random::InitState(7);
+    auto timeline = [](float green, float red) {
+        return Platform::Json{{"timerotate", 0.5f},
+                              {"timeWaitToResetHead", 0.0f},
+                              {"timeWaitToStartRotate", green},
+                              {"timeLazed", red}};
+    };
+    const Boss* passed = Piece("Doll", timeline(3.0f, 4.0f), {0, 0, 20})->GetComponent<Boss>();
+    const Boss* ahead = Piece("Doll", timeline(4.0f, 5.0f), {0, 0, 80})->GetComponent<Boss>();
+    Scan();
+    const glm::vec3 runner{0, 0, 45}, besideThePassed{3, 0, 26};
+    int passedOnly = 0, greens = 0;
+    for (int f = 0; f < static_cast<int>(25.0f / kFrame); ++f) {
+        Step();
+        const bool aheadWarns = ahead->fieldMesh->enabled() || ahead->canLazed;
+        const bool passedWarns = passed->fieldMesh->enabled() || passed->canLazed;
+        if (passedWarns && !aheadWarns) ++passedOnly;
+        if (!aheadWarns) ++greens;
+        EXPECT_EQ(DollWatch::Warned(map, runner), aheadWarns) << Platform::Time::time();
+        EXPECT_EQ(DollWatch::Warned(map, besideThePassed), aheadWarns) << Platform::Time::time();
+    }
+    EXPECT_GT(passedOnly, 0);  // the case that matters did come up
+    EXPECT_GT(greens, 0);
+    const std::optional<float> green = DollWatch::ShortestGreen(map, runner);
+    ASSERT_TRUE(green);
+    EXPECT_NEAR(*green, 4.5f, 1e-4f);  // the doll ahead's rhythm, not the passed one's shorter one
+}
+
 }  // namespace

@@ -1,16 +1,18 @@
 #include "app/GameBoot.h"
 
-#include "game/data/ContentReader.h"
-#include "game/data/GameData.h"
-#include "game/flow/GameScenes.h"
+#include "assembly/course/CourseKit.h"
+#include "assembly/scenes/GameScenes.h"
+#include "game/course/PieceKit.h"
+#include "game/flow/GameData.h"
 #include "game/runners/RunnerTuning.h"
-#include "meta/boosters/BoosterData.h"
+#include "model/data/BoosterData.h"
+#include "model/data/ContentReader.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/sdk/SdkHost.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/util/Json.h"
 #include "services/ServiceSettings.h"
 #include "services/remoteconfig/RemoteConfigData.h"
@@ -19,6 +21,8 @@ namespace Doll {
 
 bool LoadGameContent(std::string& error) {
     try {
+        // Reading the courses checks their pieces against the kinds the kit builds.
+        RegisterPieceKinds(PieceKit::Shared());
         GameData::SetShared(GameData::Load());
         RunnerTuning::SetShared(RunnerTuning::Load());
         BoosterData::Shared();  // read now, so a faulty file stops start-up instead of a run

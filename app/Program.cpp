@@ -8,8 +8,8 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "app/Presentation.h"
 #include "app/GameBoot.h"
+#include "app/Presentation.h"
 #include "app/ScreenStage.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/course/CourseBuilder.h"
-#include "game/data/GameData.h"
+#include "game/flow/GameData.h"
 #include "game/flow/Level.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/PhysicsSystem.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "model/profile/PlayerProfile.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "profile/PlayerProfile.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "bench/support/InProcessGame.h"
 #include "game/course/CourseFile.h"
-#include "game/data/GameData.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameData.h"
 #include "game/flow/Level.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/PhysicsSystem.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
 #include "game/runners/NPC.h"

@@ -7,24 +7,26 @@
 
 #include "game/course/CourseFile.h"
 #include "game/course/PieceKit.h"
-#include "game/data/ContentReader.h"
+#include "model/data/ContentReader.h"
 #include "platform/util/Json.h"
 #include "platform/util/Paths.h"
 
-namespace Doll {
+namespace {
 
 // Reading a course only asks whether a piece kind is known, so the kinds the shipped courses use stand in
 // for the game's registry, which would bring the whole game into this target; nothing is ever built.
-void RegisterPieceKinds(PieceKit& kit) {
+void RegisterShippedKinds(Doll::PieceKit& kit) {
     for (const auto& entry : std::filesystem::directory_iterator(Platform::Paths::AssetsDir() / "levels")) {
         const Platform::Json course = Platform::LoadJsonFile(entry.path());
         for (const Platform::Json& piece : course.at("pieces")) kit.Register(piece.at("kind"), {});
     }
 }
 
-}  // namespace Doll
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool registered = (RegisterShippedKinds(Doll::PieceKit::Shared()), true);
+    (void)registered;
     constexpr const char* kFile = "levels/Fuzz.json";
     Platform::Json json;
     try {

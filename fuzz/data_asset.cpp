@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/data/ColorDatabase.h"
-#include "game/data/ContentReader.h"
-#include "game/data/GoldRewardData.h"
-#include "game/data/NameData.h"
-#include "game/data/RawLevelNPCData.h"
-#include "game/data/SpriteCollection.h"
 #include "game/flow/ModuleCollection.h"
 #include "game/runners/RunnerTuning.h"
-#include "meta/boosters/BoosterData.h"
+#include "model/data/BoosterData.h"
+#include "model/data/ColorDatabase.h"
+#include "model/data/ContentReader.h"
+#include "model/data/GoldRewardData.h"
+#include "model/data/NameData.h"
+#include "model/data/RawLevelNPCData.h"
+#include "model/data/SpriteCollection.h"
 #include "platform/util/Json.h"
 #include "services/remoteconfig/RemoteConfigData.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
+#include "model/profile/PrefsListExtension.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "profile/PrefsListExtension.h"
 
 using Doll::PrefsListExtension;
 

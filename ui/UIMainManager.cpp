@@ -1,5 +1,6 @@
 #include "ui/UIMainManager.h"
 
+#include "core/events/EventManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/input/Joystick.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "services/ads/AdManager.h"
 #include "ui/framework/Pictures.h"
 #include "ui/framework/ScreenKit.h"
+#include "ui/home/BoosterCanvas.h"
 #include "ui/reward/ParticleAttractorManager.h"
 #include "ui/run/JoystickView.h"
 
@@ -18,6 +20,7 @@ namespace Doll {
 
 namespace Kit = ScreenKit;
 using Platform::GameObject;
+using Tamsort::Core::Runtime::EventManager;
 
 namespace {
 
@@ -36,6 +39,16 @@ GameObject* FullCanvasElement(Platform::Transform& parent, std::string name) {
 }  // namespace
 
 void UIMainManager::Init() {
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<TutorialStepEvent, UIMainManager>(this, &UIMainManager::OnTutorialStep);
+    bus.AddListener<TutorialDoneEvent, UIMainManager>(this, &UIMainManager::OnTutorialDone);
+    bus.AddListener<LevelReadyEvent, UIMainManager>(this, &UIMainManager::OnLevelReady);
+    bus.AddListener<RunResultEvent, UIMainManager>(this, &UIMainManager::OnRunResult);
+    bus.AddListener<RunResumedEvent, UIMainManager>(this, &UIMainManager::OnRunResumed);
+    bus.AddListener<NPCPushedOutEvent, UIMainManager>(this, &UIMainManager::OnNPCPushedOut);
+    bus.AddListener<GoldEarnedEvent, UIMainManager>(this, &UIMainManager::OnGoldEarned);
+    bus.AddListener<BoosterRewardedEvent, UIMainManager>(this, &UIMainManager::OnBoosterRewarded);
+
     background = [] {
         GameObject* g = GameObject::Create("Background");
         g->AddComponent<Platform::UiRect>();
@@ -74,6 +87,63 @@ void UIMainManager::Init() {
     auto* attractor = coins->AddComponent<ParticleAttractorManager>();
     attractor->_attractor = fly;
     attractor->destination = barGold->coin;
+}
+
+void UIMainManager::OnDestroy() {
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<TutorialStepEvent, UIMainManager>(this, &UIMainManager::OnTutorialStep);
+    bus.RemoveListener<TutorialDoneEvent, UIMainManager>(this, &UIMainManager::OnTutorialDone);
+    bus.RemoveListener<LevelReadyEvent, UIMainManager>(this, &UIMainManager::OnLevelReady);
+    bus.RemoveListener<RunResultEvent, UIMainManager>(this, &UIMainManager::OnRunResult);
+    bus.RemoveListener<RunResumedEvent, UIMainManager>(this, &UIMainManager::OnRunResumed);
+    bus.RemoveListener<NPCPushedOutEvent, UIMainManager>(this, &UIMainManager::OnNPCPushedOut);
+    bus.RemoveListener<GoldEarnedEvent, UIMainManager>(this, &UIMainManager::OnGoldEarned);
+    bus.RemoveListener<BoosterRewardedEvent, UIMainManager>(this, &UIMainManager::OnBoosterRewarded);
+}
+
+void UIMainManager::OnTutorialStep(const TutorialStepEvent& e) {
+    if (TutorialCanvas) TutorialCanvas->SetInfo(e.type);
+}
+
+void UIMainManager::OnTutorialDone(const TutorialDoneEvent& e) {
+    if (TutorialCanvas) TutorialCanvas->OnTutorComplete(e.delay);
+}
+
+void UIMainManager::OnLevelReady(const LevelReadyEvent& e) {
+    if (e.askName)
+        RenameCanvas->Show();
+    else
+        homeCanvas->SetInfor();
+}
+
+void UIMainManager::OnRunResult(const RunResultEvent& e) {
+    if (e.toLeaderBoard)
+        leaderBoardCanvas->SetInfo(e.win, e.gold, e.time, e.rank);
+    else
+        endGameCanvas->SetInfor(e.win, e.gold, e.rank);
+}
+
+void UIMainManager::OnRunResumed(const RunResumedEvent&) {
+    if (endGameCanvas) endGameCanvas->Hide();
+}
+
+void UIMainManager::OnNPCPushedOut(const NPCPushedOutEvent& e) {
+    if (PopUpCanvas) PopUpCanvas->SetInfo(e.cause, e.name);
+    if (ComboCanvas) {
+        ComboCanvas->SetInfo();
+        ComboCanvas->GetBonusGold();
+    }
+}
+
+void UIMainManager::OnGoldEarned(const GoldEarnedEvent& e) {
+    ParticleAttractorManager* coins = ParticleAttractorManager::Instance();
+    if (!coins) return;
+    coins->Pay(e.from ? e.from : (ingameCanvas ? &ingameCanvas->transform() : nullptr), e.gold);
+    e.taken = true;
+}
+
+void UIMainManager::OnBoosterRewarded(const BoosterRewardedEvent&) {
+    if (BoosterCanvas* strip = Platform::FindObjectOfType<BoosterCanvas>(/*includeInactive=*/true)) strip->SetVideo();
 }
 
 void UIMainManager::GetCoin(Platform::Transform* trns, int num) {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "core/singleton/Singleton.h"
+#include "game/flow/ViewEvents.h"
 #include "platform/scene/ObjRef.h"
 #include "ui/end/EndGameCanvas.h"
 #include "ui/home/ComingSoonCanvas.h"
@@ -60,8 +61,21 @@ public:
 
     static constexpr int kBackgroundsInAdvance = 3;
 
+    void OnDestroy() override;
+
 protected:
     void Init() override;
+
+private:
+    // What the rules raise for the screens.
+    void OnTutorialStep(const TutorialStepEvent& e);
+    void OnTutorialDone(const TutorialDoneEvent& e);
+    void OnLevelReady(const LevelReadyEvent& e);
+    void OnRunResult(const RunResultEvent& e);
+    void OnRunResumed(const RunResumedEvent& e);
+    void OnNPCPushedOut(const NPCPushedOutEvent& e);
+    void OnGoldEarned(const GoldEarnedEvent& e);
+    void OnBoosterRewarded(const BoosterRewardedEvent& e);
 };
 
 }  // namespace Doll

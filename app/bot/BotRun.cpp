@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "app/bot/Steering.h"
-#include "game/data/Enums.h"
-#include "game/data/SceneConstants.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
@@ -15,6 +13,9 @@
 #include "game/hazards/PickableBooster.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
+#include "model/data/Enums.h"
+#include "model/data/SceneConstants.h"
+#include "model/profile/PlayerProfile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/Engine.h"
@@ -22,7 +23,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/util/Log.h"
 #include "presentation/camera/CameraController.h"
-#include "profile/PlayerProfile.h"
 #include "ui/UIMainManager.h"
 #include "ui/end/WinPanel.h"
 #include "ui/reward/ParticleAttractorManager.h"

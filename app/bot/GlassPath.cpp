@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/bot/HazardMap.h"
-#include "game/hazards/BridgeGatePieces.h"
+#include "assembly/hazards/BridgeGatePieces.h"
 #include "game/hazards/GlassFloor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/data/SceneConstants.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Physics.h"
 
 namespace Doll::LaneSense {

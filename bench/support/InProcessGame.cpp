@@ -2,8 +2,8 @@
 
 #include "app/GameBoot.h"
 #include "app/Presentation.h"
+#include "assembly/scenes/GameScenes.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/Level.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"

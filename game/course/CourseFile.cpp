@@ -1,7 +1,7 @@
 #include "game/course/CourseFile.h"
 
 #include "game/course/PieceKit.h"
-#include "game/data/ContentReader.h"
+#include "model/data/ContentReader.h"
 #include "platform/util/Paths.h"
 
 namespace Doll {

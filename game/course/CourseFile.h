@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/data/Enums.h"
 #include "game/flow/ModuleCollection.h"
+#include "model/data/Enums.h"
 #include "platform/util/Json.h"
 
 namespace Doll {

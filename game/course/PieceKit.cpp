@@ -1,6 +1,5 @@
 #include "game/course/PieceKit.h"
 
-#include "game/course/CourseKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Log.h"
 
@@ -41,11 +40,7 @@ glm::vec3 PieceParams::Vec3(std::string_view name, glm::vec3 fallback) const {
 }
 
 PieceKit& PieceKit::Shared() {
-    static PieceKit kit = [] {
-        PieceKit k;
-        RegisterPieceKinds(k);
-        return k;
-    }();
+    static PieceKit kit;
     return kit;
 }
 

@@ -37,10 +37,9 @@ private:
 // applies the piece's name and pose to the returned root object.
 using PieceFactory = std::function<Platform::GameObject*(const PieceParams& params, Platform::Transform& parent)>;
 
-// The registry of piece kinds. The course kit registers its kinds (track, start area, goal, fall-out volume,
-// table, scenery, nested templates) on first use; the hazards of later content register theirs in
-// RegisterPieceKinds (CourseKit.cpp) beside them, so a file naming a kind nobody registered is refused when
-// the content is read.
+// The registry of piece kinds. The kinds are built from rules and looks together, so the program fills the
+// registry (RegisterPieceKinds, assembly/course/CourseKit.h) before it reads any content; a file naming a kind
+// nobody registered is refused when the content is read.
 class PieceKit {
 public:
     static PieceKit& Shared();

@@ -6,20 +6,19 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/MiniGameController.h"
+#include "game/flow/ViewEvents.h"
 #include "game/runners/CharactorManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/PetController.h"
 #include "game/runners/Player.h"
+#include "model/profile/ProfileEvents.h"
 #include "platform/input/Joystick.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/World.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
-#include "presentation/camera/CameraController.h"
-#include "presentation/theme/ThemeSwitcher.h"
 #include "services/tracking/TrackingManager.h"
-#include "ui/UIMainManager.h"
 
 namespace Doll {
 
@@ -33,18 +32,17 @@ namespace {
 
 PlayerProfile& Profile() { return *GameManager::Instance()->PlayerProfile; }
 
-void SetCam(CameraState state) {
-    if (auto* cam = CameraController::Instance()) cam->SetCam(state);
-}
+void SetCam(CameraState state) { EventManager::Instance().Raise(CameraStateEvent(state)); }
 
 }  // namespace
 
 void GameController::Init() {
     EventManager::Instance().AddListener<Tamsort::Core::Runtime::DoorInEvent, GameController>(this,
                                                                                            &GameController::DoorIn);
+    EventManager::Instance().AddListener<BodyChangeEvent, GameController>(this, &GameController::OnBodyChange);
+    EventManager::Instance().AddListener<PetChangeEvent, GameController>(this, &GameController::OnPetChange);
     ChangePlayerSkinModel();
-    if (themeSwitcher && GameManager::Instance()->colorDatabase)
-        themeSwitcher->SetInfo(*GameManager::Instance()->colorDatabase);
+    if (const ColorDatabase* theme = GameManager::Instance()->colorDatabase) EventManager::Instance().Raise(ThemeEvent(*theme));
     InitCharactorManager();
 }
 
@@ -53,6 +51,21 @@ void GameController::Start() { LoadGame(); }
 void GameController::OnDestroy() {
     EventManager::Instance().RemoveListener<Tamsort::Core::Runtime::DoorInEvent, GameController>(
         this, &GameController::DoorIn);
+    EventManager::Instance().RemoveListener<BodyChangeEvent, GameController>(this, &GameController::OnBodyChange);
+    EventManager::Instance().RemoveListener<PetChangeEvent, GameController>(this, &GameController::OnPetChange);
+}
+
+void GameController::OnBodyChange(const BodyChangeEvent&) {
+    // A body worn on the same runner model keeps the runner where it stands.
+    const auto type = static_cast<size_t>(Profile().playerType);
+    if (!player || type >= players.size() || players[type] != player) ChangePlayerSkinModel();
+}
+
+void GameController::OnPetChange(const PetChangeEvent& e) {
+    if (e.PetType == PetType::None)
+        RemovePet();
+    else
+        ChangePet();
 }
 
 void GameController::DoorIn(const Tamsort::Core::Runtime::DoorInEvent&) { Platform::Log::Info("DoorIn"); }
@@ -124,10 +137,10 @@ void GameController::LoadGame() {
     Platform::Time::SetTimeScale(1.0f);
     GameManager* gm = GameManager::Instance();
     const auto& themes = gm->dataCollection.colorDatabases;
-    if (gm->config.isTestChangeColorByLevel && themeSwitcher && !themes.empty()) {
+    if (gm->config.isTestChangeColorByLevel && !themes.empty()) {
         const int count = static_cast<int>(themes.size());
         const int index = ((gm->config.colorIndex + Profile().level / 3) % count + count) % count;
-        themeSwitcher->SetInfo(themes[static_cast<size_t>(index)]);
+        EventManager::Instance().Raise(ThemeEvent(themes[static_cast<size_t>(index)]));
     }
     currentLevelNumber = Profile().level;
     StartCoroutine(LoadLevel(Profile().level));
@@ -179,12 +192,7 @@ Routine GameController::LoadLevel(int level) {
     lv->SetNPCRate(ugly, smart, superSmart);
     lv->StartLevel();
 
-    if (auto* ui = UIMainManager::Instance()) {
-        if (Profile().isSetNewName || !gm->config.isRename)
-            ui->homeCanvas->SetInfor();
-        else
-            ui->RenameCanvas->Show();
-    }
+    EventManager::Instance().Raise(LevelReadyEvent(!Profile().isSetNewName && gm->config.isRename));
     Tamsort::Tracking::TrackingManager::TrackLevelStart(level);
     SetInfoCharactorManager();
     loading_ = false;
@@ -204,16 +212,15 @@ void GameController::SetInfoCharactorManager() {
 
 void GameController::Play() {
     TutorialProfile& tutorial = Profile().TutorialProfile;
-    auto* ui = UIMainManager::Instance();
     const int level = Profile().level;
-    if (ui && level == 0 && !tutorial.GetTutorProccess(TutorType::Move, true))
-        ui->TutorialCanvas->SetInfo(TutorType::Move);
-    else if (ui && level == 1 && !tutorial.GetTutorProccess(TutorType::Push, true))
-        ui->TutorialCanvas->SetInfo(TutorType::Push);
+    if (level == 0 && !tutorial.GetTutorProccess(TutorType::Move, true))
+        EventManager::Instance().Raise(TutorialStepEvent(TutorType::Move));
+    else if (level == 1 && !tutorial.GetTutorProccess(TutorType::Push, true))
+        EventManager::Instance().Raise(TutorialStepEvent(TutorType::Push));
     SetCam(CameraState::Running);
     if (currentLevel) currentLevel->Play();
     if (player) player->Play();
-    if (auto* cam = CameraController::Instance(); cam && player) cam->SetFollow(&player->transform());
+    if (player) EventManager::Instance().Raise(CameraFollowEvent(&player->transform()));
     if (charactorManager && charactorManager->hideName) StartCoroutine(HideNameNPC());
 }
 
@@ -227,9 +234,8 @@ void GameController::EndGame(bool isWinRun, int gold, float time, int rank) {
     if (onEndGame) onEndGame(isWinRun, gold, time, rank);
     // A run's end is a save point: nothing earned so far may be lost to a crash.
     Profile().SaveData();
-    auto* ui = UIMainManager::Instance();
-    if (rank != 0 && rank <= 10 && GameManager::Instance()->config.isLeaderBoardView && ui) {
-        ui->leaderBoardCanvas->SetInfo(isWinRun, gold, time, rank);
+    if (rank != 0 && rank <= 10 && GameManager::Instance()->config.isLeaderBoardView) {
+        EventManager::Instance().Raise(RunResultEvent(isWinRun, gold, time, rank, /*toLeaderBoard=*/true));
         return;
     }
     StartCoroutine(IEnd(isWinRun, gold, time, rank));
@@ -238,7 +244,7 @@ void GameController::EndGame(bool isWinRun, int gold, float time, int rank) {
 Routine GameController::IEnd(bool isWinRun, int gold, float time, int rank) {
     if (isWinRun) isWin = true;
     co_await WaitForSeconds{time};
-    if (auto* ui = UIMainManager::Instance()) ui->endGameCanvas->SetInfor(isWinRun, gold, rank);
+    EventManager::Instance().Raise(RunResultEvent(isWinRun, gold, time, rank, /*toLeaderBoard=*/false));
 }
 
 void GameController::Revive() {

@@ -5,7 +5,7 @@
 
 #include "core/events/GameEvents.h"
 #include "core/singleton/Singleton.h"
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/ObjRef.h"
 
@@ -16,7 +16,8 @@ class Level;
 class MiniGameController;
 class PetController;
 class Player;
-class ThemeSwitcher;
+struct BodyChangeEvent;
+struct PetChangeEvent;
 
 // Drives one run after another: loads the level, starts and ends runs, revives, moves on or repeats, and
 // hands control to a mini-game and back.
@@ -31,7 +32,6 @@ public:
     bool isWin = false;
     bool isGenRandomLevel = false;
     Platform::ObjRef<CharactorManager> charactorManager;
-    Platform::ObjRef<ThemeSwitcher> themeSwitcher;
     std::vector<BoosterType> boosterRandInGame;
     // Told of every call of EndGame, before it acts (the autoplay bot records each run's end with it).
     std::function<void(bool isWin, int gold, float time, int rank)> onEndGame;
@@ -71,6 +71,8 @@ private:
     void SetInfoCharactorManager();
     void InitCharactorManager();
     void DoorIn(const Tamsort::Core::Runtime::DoorInEvent& e);
+    void OnBodyChange(const BodyChangeEvent& e);
+    void OnPetChange(const PetChangeEvent& e);
 
     bool loading_ = false;
 };

@@ -3,9 +3,9 @@
 
 #include "core/process/ProcessManager.h"
 #include "core/singleton/Singleton.h"
-#include "game/data/GameData.h"
+#include "game/flow/GameData.h"
 #include "game/flow/Pool.h"
-#include "profile/PlayerProfile.h"
+#include "model/profile/PlayerProfile.h"
 #include "services/ads/AdsTypes.h"
 
 namespace Doll {

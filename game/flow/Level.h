@@ -3,8 +3,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/data/Enums.h"
 #include "game/flow/ModuleCollection.h"
+#include "model/data/Enums.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 

@@ -1,8 +1,8 @@
 #include "game/flow/LevelDatatbase.h"
 
 #include "game/course/CourseFile.h"
-#include "game/data/ContentReader.h"
 #include "game/flow/Level.h"
+#include "model/data/ContentReader.h"
 #include "platform/scene/World.h"
 #include "platform/util/Log.h"
 

@@ -1,8 +1,8 @@
 #include "game/flow/LoadScene.h"
 
 #include "core/events/EventManager.h"
-#include "game/data/SceneConstants.h"
 #include "game/flow/GameManager.h"
+#include "model/data/SceneConstants.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/util/Log.h"
 #include "services/ads/AdManager.h"

@@ -1,6 +1,6 @@
 #include "game/flow/Module.h"
 
-#include "game/data/SceneConstants.h"
+#include "model/data/SceneConstants.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Log.h"
 

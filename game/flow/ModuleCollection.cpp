@@ -1,6 +1,6 @@
 #include "game/flow/ModuleCollection.h"
 
-#include "game/data/ContentReader.h"
+#include "model/data/ContentReader.h"
 #include "platform/util/Random.h"
 
 namespace Doll {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/data/SceneConstants.h"
 #include "game/hazards/Boss.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"

@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"

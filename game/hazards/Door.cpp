@@ -1,10 +1,10 @@
 #include "game/hazards/Door.h"
 
-#include "game/data/Config.h"
-#include "game/data/SceneConstants.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/RunnerContext.h"
+#include "model/data/Config.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/data/Enums.h"
 #include "game/hazards/RunnerOnce.h"
+#include "model/data/Enums.h"
 #include "platform/scene/Component.h"
 
 namespace Doll {

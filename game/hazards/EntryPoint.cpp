@@ -1,11 +1,12 @@
 #include "game/hazards/EntryPoint.h"
 
-#include "game/data/SceneConstants.h"
+#include "core/events/EventManager.h"
+#include "game/flow/ViewEvents.h"
 #include "game/runners/Player.h"
 #include "game/runners/RunnerContext.h"
+#include "model/data/SceneConstants.h"
+#include "model/profile/PlayerProfile.h"
 #include "platform/physics/Collider.h"
-#include "profile/PlayerProfile.h"
-#include "ui/UIMainManager.h"
 
 namespace Doll {
 
@@ -20,8 +21,7 @@ void EntryGlassPoint::Passed(Platform::Collider& other, Player&) {
     if (!other.gameObject()->CompareTag(Tags::Player)) return;
     PlayerProfile* profile = RunnerProfile();
     if (!profile || profile->TutorialProfile.GetTutorProccess(TutorType::Glass, /*checkCurrent=*/true)) return;
-    UIMainManager* ui = UIMainManager::Instance();
-    if (ui && ui->TutorialCanvas) ui->TutorialCanvas->SetInfo(TutorType::Glass);
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialStepEvent(TutorType::Glass));
 }
 
 }  // namespace Doll

@@ -5,13 +5,14 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "core/events/EventManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ViewEvents.h"
 #include "game/hazards/Hideable.h"
 #include "game/runners/Player.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "ui/UIMainManager.h"
 
 namespace Doll {
 
@@ -117,8 +118,7 @@ void FieldOfView::ShowDollTutorial(const Platform::Transform& target) {
     if (!gm || !gm->PlayerProfile) return;
     TutorialProfile& tutorial = gm->PlayerProfile->TutorialProfile;
     if (tutorial.GetTutorProccess(TutorType::Doll_In, false)) return;
-    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->TutorialCanvas)
-        ui->TutorialCanvas->SetInfo(TutorType::Doll_In);
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialStepEvent(TutorType::Doll_In));
     tutorial.SaveDoneTutor(TutorType::Doll_In);
 }
 

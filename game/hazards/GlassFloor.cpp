@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/events/EventManager.h"
 #include "core/utils/IListExtensions.h"
-#include "game/data/SceneConstants.h"
 #include "game/flow/Pool.h"
+#include "game/flow/ViewEvents.h"
 #include "game/hazards/Effect.h"
 #include "game/hazards/HazardContext.h"
 #include "game/hazards/JumpToGlass.h"
@@ -13,10 +14,10 @@
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
 #include "game/runners/RunnerContext.h"
+#include "model/data/SceneConstants.h"
+#include "model/profile/PlayerProfile.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
-#include "profile/PlayerProfile.h"
-#include "ui/UIMainManager.h"
 
 namespace Doll {
 namespace {
@@ -130,8 +131,7 @@ void GlassFloor::Land(Charactor& runner) {
     if (!dynamic_cast<Player*>(&runner)) return;
     PlayerProfile* profile = RunnerProfile();
     if (!profile || profile->TutorialProfile.currentTutorType != TutorType::Glass) return;
-    UIMainManager* ui = UIMainManager::Instance();
-    if (ui && ui->TutorialCanvas) ui->TutorialCanvas->OnTutorComplete(0.0f);
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialDoneEvent(0.0f));
     profile->TutorialProfile.SaveDoneTutor(TutorType::Glass);
 }
 

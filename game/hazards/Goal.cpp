@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "game/data/SceneConstants.h"
+#include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ViewEvents.h"
 #include "game/runners/CharactorManager.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
+#include "model/data/SceneConstants.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/camera/CameraController.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -62,7 +63,7 @@ Platform::Routine Goal::Finish(Player* finisher, int finishRank) {
     if (Platform::ParticleSystem* fx = player->fxmoney.Get()) fx->Play();
     co_await WaitForSeconds{2.0f};
 
-    if (CameraController* cam = CameraController::Instance()) cam->SetCam(CameraState::End);
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(CameraStateEvent(CameraState::End));
     game = GameController::Instance();
     if (!game) co_return;
     if (CharactorManager* roster = game->charactorManager.Get()) roster->SetActiveNameCharactors(false);

@@ -5,23 +5,21 @@
 #include <string>
 
 #include "core/pool/ComponentTemplate.h"
-#include "game/data/Enums.h"
-
-namespace Platform {
-class TemplateStore;
-}
+#include "model/data/Enums.h"
 
 namespace Doll {
 
 class DieEffect;
 class Effect;
 
-// Template paths of the hazards' objects: the doll's beam, the timed effects ("Effects/<kind>") and the
-// death bodies ("DieEffects/<runner type>/<die type>").
+// Template paths of the hazards' objects: the doll's beam, the timed effects ("Effects/<kind>") and the death
+// bodies ("DieEffects/<runner type>/<die type>"). RegisterHazardTemplates (assembly/hazards) builds them.
 struct HazardTemplates {
     static constexpr const char* Laze = "Hazards/Laze";
     static constexpr size_t kEffectKinds = 12;  // EffectType values 0..11
     static constexpr size_t kDieKinds = 2;      // DieType values 0..1
+    static constexpr RunnerType kRunnerTypes[] = {RunnerType::Imposter, RunnerType::Poppy, RunnerType::NPC};
+    static constexpr DieType kDieTypes[] = {DieType::Saw, DieType::Laze};
 
     template <class T>
     using Template = Tamsort::Core::Runtime::ComponentTemplate<T>;
@@ -32,8 +30,5 @@ struct HazardTemplates {
     static std::array<Template<Doll::Effect>, kEffectKinds> Effects();
     static std::map<RunnerType, std::array<Template<Doll::DieEffect>, kDieKinds>> DieEffects();
 };
-
-// Registers the beam, the death bodies and the effects the runners do not register themselves.
-void RegisterHazardTemplates(Platform::TemplateStore& store);
 
 }  // namespace Doll

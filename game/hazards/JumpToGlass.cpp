@@ -1,10 +1,10 @@
 #include "game/hazards/JumpToGlass.h"
 
-#include "game/data/SceneConstants.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/LiveRunner.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/util/Random.h"
 

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/SceneConstants.h"
 #include "game/runners/Charactor.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/GameObject.h"

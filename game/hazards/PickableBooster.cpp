@@ -1,28 +1,27 @@
 #include "game/hazards/PickableBooster.h"
 
-#include "game/data/Config.h"
-#include "game/data/SceneConstants.h"
+#include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/Pool.h"
+#include "game/flow/ViewEvents.h"
 #include "game/hazards/Effect.h"
 #include "game/hazards/HazardContext.h"
 #include "game/runners/Player.h"
 #include "game/runners/RunnerContext.h"
-#include "meta/boosters/BoosterData.h"
-#include "meta/boosters/BoosterPictures.h"
 #include "meta/boosters/BoosterReward.h"
+#include "model/data/BoosterData.h"
+#include "model/data/Config.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "services/ads/AdManager.h"
-#include "ui/UIMainManager.h"
-#include "ui/home/BoosterCanvas.h"
 
 namespace Doll {
 
 void PickableBooster::SetBoosterType(BoosterType value) {
     _boosterType = value;
-    if (Platform::SpriteRenderer* sprite = icon.Get()) sprite->sprite = BoosterPicture(value);
+    if (Platform::SpriteRenderer* sprite = icon.Get(); sprite && pictureOf) sprite->sprite = pictureOf(value);
 }
 
 void PickableBooster::Start() {
@@ -57,8 +56,7 @@ void PickableBooster::OnTriggerEnter(Platform::Collider& other) {
     ads->ShowRewardedVideo(
         [self, who, type] {
             // The video was watched: its gold is paid even if the course has gone meanwhile.
-            UIMainManager* ui = UIMainManager::Instance();
-            OnBoosterRewarded(type, ui && ui->ingameCanvas ? &ui->ingameCanvas->transform() : nullptr);
+            OnBoosterRewarded(type);
             if (PickableBooster* pickup = self.Get()) pickup->Rewarded(who.Get());
         },
         [self, who] {
@@ -67,7 +65,7 @@ void PickableBooster::OnTriggerEnter(Platform::Collider& other) {
 }
 
 void PickableBooster::Rewarded(Player* player) {
-    if (BoosterCanvas* strip = Platform::FindObjectOfType<BoosterCanvas>(/*includeInactive=*/true)) strip->SetVideo();
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(BoosterRewardedEvent(_boosterType));
     if (player) player->SetBooster(_boosterType);
     Vanish(player);
 }

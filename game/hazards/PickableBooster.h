@@ -1,5 +1,8 @@
 #pragma once
-#include "game/data/Enums.h"
+#include <functional>
+
+#include "model/data/Enums.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 
@@ -18,6 +21,8 @@ class PickableBooster : public Platform::Component {
 public:
     BoosterType _boosterType = BoosterType::None;
     Platform::ObjRef<Platform::SpriteRenderer> icon;
+    // The picture of a booster kind on the icon.
+    std::function<Platform::TexturePtr(BoosterType)> pictureOf;
 
     BoosterType GetBoosterType() const { return _boosterType; }
     // Shows the kind's picture too.

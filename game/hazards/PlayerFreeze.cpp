@@ -1,13 +1,12 @@
 #include "game/hazards/PlayerFreeze.h"
 
-#include "game/data/SceneConstants.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/hazards/FreezeArt.h"
 
 namespace Doll {
 
@@ -43,20 +42,5 @@ void PlayerFreeze::OnTriggerExit(Platform::Collider& other) {
     if (npc && npc->curAIState == AIState::Freeze) npc->AiBehaviour->ChangeState(AIState::Move);
 }
 
-PlayerFreeze* BuildFreezeAura(Platform::Transform& playerRoot) {
-    HazardArt::FreezeAura art = HazardArt::BuildFreezeAura(playerRoot);
-    art.root->SetLayer(Layers::Freeze);
-    // The aura is for runners only: a goal line, a pickup or a fall-out volume a few units below the track
-    // must not take it for the player.
-    for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
-        if (layer != Layers::Runner) Platform::Physics::IgnoreLayerCollision(Layers::Freeze, layer, true);
-    auto* aura = art.root->AddComponent<PlayerFreeze>();
-    auto* sphere = art.root->AddComponent<Platform::SphereCollider>();
-    sphere->SetIsTrigger(true);
-    aura->sphereCollider = sphere;
-    for (Platform::ParticleSystem* glow : art.glows) aura->iceGlowEffects.emplace_back(glow);
-    art.root->SetActive(false);
-    return aura;
-}
 
 }  // namespace Doll

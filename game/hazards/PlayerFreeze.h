@@ -33,7 +33,4 @@ private:
     void Freeze(Platform::Collider& other);
 };
 
-// Builds the aura under the player's root, hidden until a freeze booster shows it.
-PlayerFreeze* BuildFreezeAura(Platform::Transform& playerRoot);
-
 }  // namespace Doll

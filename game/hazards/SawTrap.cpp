@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/SceneConstants.h"
 #include "game/flow/GameController.h"
 #include "game/hazards/HazardContext.h"
 #include "game/runners/Charactor.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

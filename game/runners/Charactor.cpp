@@ -4,8 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/Constant.h"
-#include "game/data/SceneConstants.h"
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
@@ -14,7 +12,9 @@
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
-#include "profile/PlayerProfile.h"
+#include "model/data/Constant.h"
+#include "model/data/SceneConstants.h"
+#include "model/profile/PlayerProfile.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/tick/TickableBehaviour.h"
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 #include "platform/loop/Routine.h"
 #include "platform/render/Color.h"
 #include "platform/scene/ObjRef.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/data/Config.h"
 #include "game/runners/Charactor.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/RunnerContext.h"
+#include "model/data/Config.h"
 #include "platform/loop/Time.h"
 
 namespace Doll {

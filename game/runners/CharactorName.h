@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 

@@ -1,9 +1,9 @@
 #include "game/runners/CharactorSkin.h"
 
-#include "game/data/SpriteCollection.h"
-#include "profile/PlayerProfile.h"
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerTuning.h"
+#include "model/data/SpriteCollection.h"
+#include "model/profile/PlayerProfile.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/util/Log.h"
 

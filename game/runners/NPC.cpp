@@ -2,11 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/Config.h"
-#include "game/data/NameData.h"
-#include "game/data/SpriteCollection.h"
-#include "game/data/Constant.h"
-#include "game/data/SceneConstants.h"
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
@@ -18,7 +13,12 @@
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
 #include "game/runners/RunnerTuning.h"
-#include "meta/boosters/BoosterData.h"
+#include "model/data/BoosterData.h"
+#include "model/data/Config.h"
+#include "model/data/Constant.h"
+#include "model/data/NameData.h"
+#include "model/data/SceneConstants.h"
+#include "model/data/SpriteCollection.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"

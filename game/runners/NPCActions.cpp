@@ -3,19 +3,20 @@
 #include <cmath>
 #include <string>
 
-#include "game/data/Config.h"
-#include "game/data/SceneConstants.h"
+#include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
+#include "game/flow/ViewEvents.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
 #include "game/runners/RunnerContext.h"
+#include "model/data/Config.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/util/Random.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
-#include "ui/UIMainManager.h"
 
 namespace Doll {
 
@@ -114,15 +115,8 @@ void DeadAction::OnEnter() {
     if (Platform::Rigidbody* rig = aiController->Rig()) rig->SetVelocity(glm::vec3(0.0f));
     const std::string level = std::to_string(TrackedLevel());
     if (aiController->gameObject()->CompareTag(Tags::Pushed)) {
-        if (UIMainManager* ui = UIMainManager::Instance()) {
-            static const std::string kNoName;
-            const Doll::CharactorName* tag = aiController->CharactorName.Get();
-            if (ui->PopUpCanvas) ui->PopUpCanvas->SetInfo(aiController->deadType, tag ? tag->GetName() : kNoName);
-            if (ui->ComboCanvas) {
-                ui->ComboCanvas->SetInfo();
-                ui->ComboCanvas->GetBonusGold();
-            }
-        }
+        const Doll::CharactorName* tag = aiController->CharactorName.Get();
+        Tamsort::Core::Runtime::EventManager::Instance().Raise(NPCPushedOutEvent(aiController->deadType, tag ? tag->GetName() : std::string()));
         TrackingManager::TrackEvent(TrackingEvent::kill_npc, TrackingParameter::level, level);
         if (GameController* gc = GameController::Instance(); gc && gc->player) gc->player->playerinfor.numberNPCKilled += 1;
     }

@@ -1,8 +1,8 @@
 #include "game/runners/PetController.h"
 
-#include "game/data/Constant.h"
 #include "game/flow/GameController.h"
 #include "game/runners/Player.h"
+#include "model/data/Constant.h"
 #include "platform/anim/Animator.h"
 
 namespace Doll {

@@ -3,20 +3,21 @@
 #include <glm/geometric.hpp>
 
 #include "core/events/EventManager.h"
-#include "game/data/Constant.h"
-#include "game/data/SpriteCollection.h"
-#include "game/data/SceneConstants.h"
 #include "game/flow/GameController.h"
-#include "profile/PlayerProfile.h"
+#include "game/flow/ViewEvents.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/PlayerFreeze.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/CharactorSkin.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
-#include "game/hazards/PlayerFreeze.h"
-#include "meta/boosters/BoosterData.h"
+#include "model/data/BoosterData.h"
+#include "model/data/Constant.h"
+#include "model/data/SceneConstants.h"
+#include "model/data/SpriteCollection.h"
+#include "model/profile/PlayerProfile.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
@@ -24,10 +25,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/camera/CameraController.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
-#include "ui/UIMainManager.h"
 
 namespace Doll {
 
@@ -149,8 +148,7 @@ void Player::OnTickableUpdated(float) {
         if (PlayerProfile* profile = RunnerProfile()) {
             TutorialProfile& tutorial = profile->TutorialProfile;
             if (tutorial.currentTutorType == TutorType::Move || tutorial.currentTutorType == TutorType::Push) {
-                if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->TutorialCanvas)
-                    ui->TutorialCanvas->OnTutorComplete(2.0f);
+                Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialDoneEvent(2.0f));
                 tutorial.SaveDoneTutor(tutorial.currentTutorType);
             }
         }
@@ -229,13 +227,13 @@ void Player::Revive() {
             case CauseOfDead::ByFallOut: root.SetPosition({0, 1, z - 2}); break;
             case CauseOfDead::ByBake:
                 if (GameController* gc = GameController::Instance()) gc->CompleteMiniGame(true);
-                if (CameraController* cam = CameraController::Instance()) cam->SetCam(CameraState::Running);
+                Tamsort::Core::Runtime::EventManager::Instance().Raise(CameraStateEvent(CameraState::Running));
                 break;
             default: break;
         }
     }
     if (trans) trans->SetForward({0, 0, -1});
-    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->endGameCanvas) ui->endGameCanvas->Hide();
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(RunResumedEvent());
     GameController::SetJoystickEnabled(true);
     Platform::Time::SetTimeScale(1.0f);
     if (fxSmoke) {

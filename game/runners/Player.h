@@ -3,7 +3,7 @@
 
 #include "game/runners/Charactor.h"
 #include "game/runners/PlayerInfor.h"
-#include "profile/ProfileEvents.h"
+#include "model/profile/ProfileEvents.h"
 
 namespace Doll {
 

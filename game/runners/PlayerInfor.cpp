@@ -1,8 +1,8 @@
 #include "game/runners/PlayerInfor.h"
 
-#include "game/data/Config.h"
 #include "game/runners/RunnerContext.h"
-#include "meta/boosters/BoosterData.h"
+#include "model/data/BoosterData.h"
+#include "model/data/Config.h"
 
 namespace Doll {
 

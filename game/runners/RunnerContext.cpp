@@ -1,6 +1,6 @@
 #include "game/runners/RunnerContext.h"
 
-#include "game/data/GameData.h"
+#include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
 
 namespace Doll {

@@ -1,12 +1,8 @@
 #pragma once
 
-namespace Platform {
-class TemplateStore;
-}
-
 namespace Doll {
 
-// Template paths of the runners.
+// Template paths of the runners (registered by RegisterRunnerTemplates, assembly/runners/RunnerBuilders.h).
 struct RunnerTemplates {
     static constexpr const char* NPC = "Runners/NPC";
     static constexpr const char* PlayerImposter = "Runners/PlayerImposter";
@@ -14,8 +10,5 @@ struct RunnerTemplates {
     // Pets by PetType value: "Runners/Pet0" ... "Runners/Pet7".
     static constexpr const char* PetPrefix = "Runners/Pet";
 };
-
-// Registers the NPC, the two player models and the pets.
-void RegisterRunnerTemplates(Platform::TemplateStore& store);
 
 }  // namespace Doll

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/ContentReader.h"
+#include "model/data/ContentReader.h"
 
 namespace Doll {
 namespace {

@@ -1,10 +1,11 @@
 #include "meta/boosters/BoosterReward.h"
 
+#include "core/events/EventManager.h"
 #include "game/flow/GameManager.h"
-#include "meta/boosters/BoosterData.h"
+#include "game/flow/ViewEvents.h"
+#include "model/data/BoosterData.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
-#include "ui/reward/ParticleAttractorManager.h"
 
 namespace Doll {
 
@@ -15,12 +16,11 @@ using Tamsort::Tracking::TrackingParameter;
 namespace {
 
 void PayFreeGold(Platform::Transform* coinsFrom) {
-    // The coins' manager credits what is still in flight if the game stops first, so a watched video's gold
-    // is never lost.
-    if (ParticleAttractorManager* coins = ParticleAttractorManager::Instance()) {
-        coins->Pay(coinsFrom, kFreeGold);
-        return;
-    }
+    // A view flying the coins credits what is still in flight if the game stops first, so a watched video's
+    // gold is never lost.
+    const GoldEarnedEvent earned(kFreeGold, coinsFrom);
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(earned);
+    if (earned.taken) return;
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->PlayerProfile) return;
     gm->PlayerProfile->ChangedGold(kFreeGold);

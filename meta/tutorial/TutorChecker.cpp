@@ -1,10 +1,11 @@
 #include "meta/tutorial/TutorChecker.h"
 
-#include "game/data/SceneConstants.h"
+#include "core/events/EventManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ViewEvents.h"
 #include "game/runners/Player.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
-#include "ui/UIMainManager.h"
 
 namespace Doll {
 
@@ -17,7 +18,7 @@ void TutorChecker::OnTriggerEnter(Platform::Collider& other) {
     // NPC runners carry the player's tag too; only the player's own runner counts.
     const Player* player = other.gameObject()->GetComponentInParent<Player>();
     if (!player || !player->gameObject()->CompareTag(Tags::Player)) return;
-    if (UIMainManager* ui = UIMainManager::Instance()) ui->TutorialCanvas->SetInfo(type);
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialStepEvent(type));
     gameObject()->SetActive(false);
 }
 

@@ -5,8 +5,8 @@
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
-#include "platform/tween/Ease.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Ease.h"
 
 namespace Platform {
 

@@ -1,5 +1,6 @@
 #include "presentation/camera/CameraController.h"
 
+#include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/runners/Player.h"
@@ -146,6 +147,18 @@ void CameraController::SetRunningCam(bool isMarketing) {
 Platform::Transform* CameraController::followTarget() const {
     GameObject* o = follow_.Get();
     return o ? &o->transform() : nullptr;
+}
+
+void CameraController::Init() {
+    auto& bus = Tamsort::Core::Runtime::EventManager::Instance();
+    bus.AddListener<CameraStateEvent, CameraController>(this, &CameraController::OnCameraState);
+    bus.AddListener<CameraFollowEvent, CameraController>(this, &CameraController::OnCameraFollow);
+}
+
+void CameraController::OnDestroy() {
+    auto& bus = Tamsort::Core::Runtime::EventManager::Instance();
+    bus.RemoveListener<CameraStateEvent, CameraController>(this, &CameraController::OnCameraState);
+    bus.RemoveListener<CameraFollowEvent, CameraController>(this, &CameraController::OnCameraFollow);
 }
 
 void CameraController::Start() {

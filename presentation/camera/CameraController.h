@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/singleton/Singleton.h"
+#include "game/flow/ViewEvents.h"
+#include "model/data/Enums.h"
 #include "platform/scene/ObjRef.h"
 #include "platform/scene/Transform.h"
 
@@ -13,8 +15,6 @@ class Scene;
 }  // namespace Platform
 
 namespace Doll {
-
-enum class CameraState : uint8_t { Home = 0, Running = 1, Cake = 2, Fall = 3, End = 4, Review = 5, ReviewEnd = 6 };
 
 // One camera state: its virtual camera object and the blend time of a switch to it.
 struct CameraInfor {
@@ -56,10 +56,14 @@ public:
     // (all inactive until switched to), under a new controller object.
     static CameraController* BuildRig(Platform::Scene& scene);
 
+    void OnDestroy() override;
+
 protected:
-    void Init() override {}
+    void Init() override;
 
 private:
+    void OnCameraState(const CameraStateEvent& e) { SetCam(e.state); }
+    void OnCameraFollow(const CameraFollowEvent& e) { SetFollow(e.target); }
     CameraInfor* Current();
     std::optional<CameraState> current_;  // the key of the current state's entry
     Platform::ObjRef<Platform::GameObject> follow_;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/MeshBuilder.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/scene/Component.h"
 #include "presentation/art/RunnerModel.h"
 #include "presentation/art/RunnerPoses.h"

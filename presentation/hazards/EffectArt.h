@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 
 namespace Platform {
 class GameObject;

@@ -8,10 +8,10 @@
 
 #include "app/Autoplay.h"
 #include "app/Presentation.h"
-#include "game/data/Enums.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/FieldOfView.h"
 #include "game/runners/Player.h"
+#include "model/data/Enums.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/camera/CameraController.h"

@@ -9,13 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/course/CourseFile.h"
-#include "game/data/GameData.h"
-#include "game/data/PreferenceKeys.h"
-#include "meta/boosters/BoosterData.h"
+#include "game/flow/GameData.h"
 #include "meta/boosters/BoosterReward.h"
+#include "model/data/BoosterData.h"
+#include "model/data/PreferenceKeys.h"
+#include "model/profile/PlayerProfile.h"
+#include "model/profile/ProfileKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "profile/PlayerProfile.h"
-#include "profile/ProfileKeys.h"
 #include "services/tracking/TrackingConstants.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/SqliteQuery.h"

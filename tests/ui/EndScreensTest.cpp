@@ -4,10 +4,10 @@
 #include "game/runners/Player.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/UiLabel.h"
-#include "ui/framework/Confetti.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/end/LosePanel.h"
 #include "ui/end/WinPanel.h"
+#include "ui/framework/Confetti.h"
 #include "ui/reward/ParticleAttractorManager.h"
 
 using namespace Doll;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/PreferenceKeys.h"
+#include "model/data/PreferenceKeys.h"
 #include "platform/input/Joystick.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "presentation/camera/CameraController.h"

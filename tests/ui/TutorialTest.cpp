@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/data/SceneConstants.h"
 #include "game/runners/Player.h"
 #include "meta/tutorial/TutorChecker.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiLabel.h"
 #include "tests/ui/ScreensFixture.h"

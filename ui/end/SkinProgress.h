@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 
 namespace Doll {
 

@@ -14,8 +14,8 @@
 #include "ui/end/BarReciveEndGame.h"
 #include "ui/framework/AnimationUI.h"
 #include "ui/framework/ScreenKit.h"
-#include "ui/reward/ParticleAttractorManager.h"
 #include "ui/framework/Shown.h"
+#include "ui/reward/ParticleAttractorManager.h"
 
 namespace Doll {
 

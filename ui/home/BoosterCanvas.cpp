@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "meta/boosters/BoosterData.h"
-#include "meta/boosters/BoosterPictures.h"
 #include "meta/boosters/BoosterReward.h"
+#include "model/data/BoosterData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiFactory.h"
@@ -13,6 +12,7 @@
 #include "services/ads/AdManager.h"
 #include "ui/framework/ScreenKit.h"
 #include "ui/framework/Shown.h"
+#include "ui/home/BoosterPictures.h"
 
 namespace Doll {
 

@@ -1,8 +1,8 @@
 #include "ui/home/HomeCanvas.h"
 
-#include "game/data/PreferenceKeys.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
+#include "model/data/PreferenceKeys.h"
 #include "platform/input/Joystick.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"

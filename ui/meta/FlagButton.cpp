@@ -3,8 +3,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
 #include "ui/framework/Pictures.h"
-#include "ui/meta/RenameUI.h"
 #include "ui/framework/Shown.h"
+#include "ui/meta/RenameUI.h"
 
 namespace Doll {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 #include "platform/loop/Routine.h"
 #include "platform/render/Color.h"
 #include "platform/scene/ObjRef.h"

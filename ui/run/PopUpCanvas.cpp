@@ -7,8 +7,8 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiPanel.h"
 #include "ui/framework/ScreenKit.h"
-#include "ui/run/GoldBonusEffect.h"
 #include "ui/framework/Shown.h"
+#include "ui/run/GoldBonusEffect.h"
 
 namespace Doll {
 

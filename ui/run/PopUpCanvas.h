@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 #include "platform/scene/ObjRef.h"
 #include "ui/framework/BaseUI.h"
 

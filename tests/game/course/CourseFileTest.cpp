@@ -2,7 +2,7 @@
 
 #include "game/course/CourseFile.h"
 #include "game/course/PieceKit.h"
-#include "game/data/ContentReader.h"
+#include "model/data/ContentReader.h"
 #include "platform/util/Json.h"
 
 using namespace Doll;

@@ -8,9 +8,9 @@
 #include "game/runners/Player.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPanel.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/game/flow/GameFlowFixture.h"
-#include "platform/ui/UiPanel.h"
 #include "ui/UIMainManager.h"
 #include "ui/end/WinPanel.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app/GameBoot.h"
-#include "game/data/GameData.h"
+#include "assembly/scenes/GameScenes.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/Level.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/PreferenceKeys.h"
 #include "game/flow/Level.h"
 #include "game/flow/Module.h"
 #include "game/runners/CharactorManager.h"
 #include "game/runners/NPC.h"
+#include "model/data/PreferenceKeys.h"
+#include "model/profile/ProfileKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/util/Log.h"
-#include "profile/ProfileKeys.h"
 #include "tests/game/flow/GameFlowFixture.h"
 
 using namespace Doll;

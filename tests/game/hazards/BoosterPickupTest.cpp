@@ -4,13 +4,13 @@
 #include <set>
 
 #include "game/course/PieceKit.h"
-#include "game/data/Config.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/hazards/PickableBooster.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
-#include "meta/boosters/BoosterData.h"
+#include "model/data/BoosterData.h"
+#include "model/data/Config.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/ui/ScreensFixture.h"

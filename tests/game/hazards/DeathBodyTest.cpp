@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/flow/Pool.h"
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/Effect.h"
 #include "game/hazards/HazardContext.h"
-#include "game/flow/Pool.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "assembly/hazards/DollTrapPieces.h"
 #include "game/hazards/Boss.h"
-#include "game/hazards/DollTrapPieces.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"

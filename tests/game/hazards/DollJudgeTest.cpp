@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "game/data/GameData.h"
-#include "game/data/SceneConstants.h"
+#include "game/flow/GameData.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/BossView.h"
 #include "game/hazards/Laze.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/World.h"

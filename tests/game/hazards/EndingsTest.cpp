@@ -5,7 +5,6 @@
 
 #include "game/course/CourseFile.h"
 #include "game/course/PieceKit.h"
-#include "game/data/SceneConstants.h"
 #include "game/flow/Level.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/DieEffect.h"
@@ -15,6 +14,7 @@
 #include "game/runners/CharactorManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
+#include "model/data/SceneConstants.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/Engine.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SceneConstants.h"
 #include "game/hazards/FieldOfView.h"
 #include "game/hazards/Hideable.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"

@@ -6,9 +6,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "assembly/hazards/BridgeGatePieces.h"
 #include "game/course/PieceKit.h"
 #include "game/flow/Level.h"
-#include "game/hazards/BridgeGatePieces.h"
 #include "game/hazards/EntryPoint.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/JumpToGlass.h"

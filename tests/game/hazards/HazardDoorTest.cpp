@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/data/Config.h"
 #include "game/hazards/Door.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
 #include "game/runners/RunnerContext.h"
+#include "model/data/Config.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 #include "tests/game/hazards/HazardFixture.h"

@@ -1,5 +1,6 @@
 #include "tests/game/hazards/HazardFixture.h"
 
+#include "assembly/hazards/HazardBuilders.h"
 #include "game/course/CourseFile.h"
 #include "game/course/PieceKit.h"
 #include "game/hazards/HazardTemplates.h"

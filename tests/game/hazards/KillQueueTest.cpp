@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SceneConstants.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/CondemnedQueue.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "model/data/SceneConstants.h"
 #include "platform/scene/World.h"
 #include "platform/util/Random.h"
 #include "tests/game/hazards/HazardFixture.h"

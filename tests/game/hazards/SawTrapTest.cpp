@@ -5,8 +5,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/SceneConstants.h"
 #include "game/hazards/SawTrap.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "tests/game/hazards/HazardFixture.h"

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "game/data/SceneConstants.h"
+#include "assembly/runners/RunnerBuilders.h"
 #include "game/hazards/LazeFence.h"
 #include "game/hazards/PlayerFreeze.h"
 #include "game/hazards/SawTrap.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/World.h"

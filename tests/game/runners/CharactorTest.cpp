@@ -2,18 +2,18 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/SceneConstants.h"
 #include "game/runners/CharactorName.h"
 #include "game/runners/CharactorSkin.h"
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
-#include "game/runners/RunnerAccessories.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
+#include "presentation/art/RunnerAccessories.h"
 #include "tests/game/runners/RunnerFixture.h"
 
 using namespace Doll;

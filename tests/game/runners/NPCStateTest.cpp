@@ -2,17 +2,17 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/Config.h"
-#include "game/data/GameData.h"
+#include "game/flow/GameData.h"
+#include "game/hazards/GlassFloor.h"
 #include "game/runners/MovingObstacle.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/NPCActions.h"
 #include "game/runners/RunnerTuning.h"
-#include "game/hazards/GlassFloor.h"
-#include "meta/boosters/BoosterData.h"
-#include "platform/physics/Collider.h"
+#include "model/data/BoosterData.h"
+#include "model/data/Config.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/util/Random.h"
 #include "tests/game/runners/RunnerFixture.h"

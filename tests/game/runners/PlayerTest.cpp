@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/data/GameData.h"
-#include "game/runners/Player.h"
+#include "game/flow/GameData.h"
 #include "game/hazards/PlayerFreeze.h"
-#include "meta/boosters/BoosterData.h"
+#include "game/runners/Player.h"
+#include "model/data/BoosterData.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/data/SceneConstants.h"
 #include "game/flow/Pool.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tween.h"

@@ -1,6 +1,7 @@
 #include "tests/game/runners/RunnerFixture.h"
 
 #include "app/GameBoot.h"
+#include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
 #include "game/runners/NPC.h"

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/data/Enums.h"
+#include "model/data/Enums.h"
 #include "services/tracking/ITracker.h"
 #include "tests/support/EngineFixture.h"
 

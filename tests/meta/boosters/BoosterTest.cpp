@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "game/data/ContentReader.h"
 #include "game/hazards/PlayerFreeze.h"
 #include "game/runners/Player.h"
-#include "meta/boosters/BoosterData.h"
+#include "model/data/BoosterData.h"
+#include "model/data/ContentReader.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/util/Random.h"

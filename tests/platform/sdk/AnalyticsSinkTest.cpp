@@ -2,11 +2,11 @@
 
 #include "platform/sdk/SdkClock.h"
 #include "platform/sdk/SdkDispatcher.h"
+#include "platform/sdk/ads/AdNetwork.h"
 #include "platform/sdk/analytics/AnalyticsSink.h"
 #include "platform/sdk/analytics/FacebookSdk.h"
 #include "platform/sdk/analytics/FirebaseAnalyticsSdk.h"
 #include "platform/sdk/analytics/GameAnalyticsSdk.h"
-#include "platform/sdk/ads/AdNetwork.h"
 #include "platform/util/Log.h"
 #include "tests/platform/sdk/SdkTestSupport.h"
 #include "tests/support/ProcessRunner.h"

@@ -1,0 +1,262 @@
+#include "assembly/runners/RunnerBuilders.h"
+
+#include <string>
+
+#include "assembly/runners/RunnerEffectLooks.h"
+#include "game/hazards/PlayerFreeze.h"
+#include "game/runners/CharactorName.h"
+#include "game/runners/CharactorSkin.h"
+#include "game/runners/CrownSwitcher.h"
+#include "game/runners/NPC.h"
+#include "game/runners/PetController.h"
+#include "game/runners/Player.h"
+#include "game/runners/RunnerContext.h"
+#include "game/runners/RunnerTemplates.h"
+#include "game/runners/RunnerTuning.h"
+#include "model/data/BoosterData.h"
+#include "model/data/SceneConstants.h"
+#include "model/data/SpriteCollection.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/TemplateStore.h"
+#include "platform/ui/WorldLabel.h"
+#include "presentation/art/ArtKit.h"
+#include "presentation/art/Palette.h"
+#include "presentation/art/RunnerAccessories.h"
+#include "presentation/art/RunnerAnimator.h"
+#include "presentation/art/RunnerModel.h"
+#include "presentation/hazards/FreezeArt.h"
+
+namespace Doll {
+namespace {
+
+using Platform::GameObject;
+using Platform::Transform;
+
+constexpr float kNameHeight = 2.15f;
+constexpr float kMarkHeight = 2.55f;
+constexpr float kCrownAboveHat = 0.32f;
+
+// Back numbers of the crowd, handed out in turn so neighbours differ.
+int NextNumber() {
+    static int next = 0;
+    next = next % 455 + 1;
+    return next;
+}
+
+GameObject* Child(Transform& parent, const char* name, const glm::vec3& localPosition = {}) {
+    GameObject* child = GameObject::Create(name);
+    child->transform().SetParent(&parent, false);
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+Platform::ParticleSystem* Sparkle(Transform& parent, const char* name, const glm::vec3& at, Platform::Color a,
+                                  Platform::Color b, bool loop) {
+    auto* ps = Child(parent, name, at)->AddComponent<Platform::ParticleSystem>();
+    ps->SetSharedMaterial(ArtKit::Shared().materials.particle);
+    ps->playOnAwake = false;
+    ps->loop = loop;
+    ps->startColor = a;
+    ps->startColorAlt = b;
+    ps->startSpeed = {1.0f, 3.0f};
+    ps->startSize = {0.1f, 0.25f};
+    ps->startLifetime = {0.4f, 0.8f};
+    ps->shape = Platform::ParticleShape::Sphere;
+    ps->rateOverTime = loop ? 25.0f : 0.0f;
+    if (!loop) ps->bursts = {{0.0f, 24}};
+    ps->maxParticles = 64;
+    ps->simulationSpace = Platform::ParticleSpace::World;
+    ps->colorOverLifetimeEnd = Platform::Colors::Clear;
+    return ps;
+}
+
+void AddPart(Transform& parent, const char* name, const RunnerAccessories::HatPiece& piece,
+             std::vector<Platform::ObjRef<GameObject>>& into) {
+    if (!piece.mesh) {
+        into.emplace_back();
+        return;
+    }
+    Platform::MeshRenderer* r = Art::AddPart(parent, name, piece.mesh, RunnerAccessories::Shared().accessory);
+    r->instanceColor = piece.color;
+    r->gameObject()->SetActive(false);
+    into.emplace_back(r->gameObject());
+}
+
+// Every hat kind on the head, hidden until worn.
+void AddHats(const RunnerRig& rig, CharactorSkin& skin) {
+    for (const RunnerAccessories::Hat& hat : RunnerAccessories::Shared().hats) {
+        AddPart(*rig.hatPoint, "Hat", hat.main, skin.hat);
+        AddPart(*rig.hatPoint, "HatExtra", hat.extra, skin.hatextend);
+    }
+    skin.bodyextend.assign(kBodyKinds, {});
+    for (Platform::MeshRenderer* r : rig.tracksuitRenderers) skin.bodyup.emplace_back(r);
+    skin.hair = rig.hair;
+}
+
+struct RunnerParts {
+    GameObject* root = nullptr;
+    RunnerRig rig;
+};
+
+// The parts every runner has: body and colliders on the root, the art model under the body model `trans`
+// (turned so that it looks where the runner travels), name tag, crown, target mark and the doll's-mark effect.
+RunnerParts BuildBody(Charactor& c, GameObject* root, const RunnerLook& look, TeamType team) {
+    const RunnerTuning::Body& tuning = RunnerTuning::Shared().body;
+    root->SetTag(Tags::Player);
+    root->SetLayer(Layers::Runner);
+    auto* body = root->AddComponent<Platform::Rigidbody>();
+    body->SetMass(tuning.mass);
+    body->SetFreezeRotation(true);
+    auto* solid = root->AddComponent<Platform::CapsuleCollider>();
+    solid->SetRadius(tuning.radius);
+    solid->SetHeight(tuning.height);
+    solid->SetCenter({0, tuning.height * 0.5f - tuning.footLift, 0});
+    c.rig = body;
+    c.col = solid;
+
+    RunnerParts parts{root, {}};
+    GameObject* model = Child(root->transform(), "Body");
+    model->transform().SetLocalEulerAngles({0, 180, 0});
+    c.trans = &model->transform();
+    GameObject* art = BuildRunner(look, parts.rig, c.trans);
+    art->transform().SetLocalEulerAngles({0, 180, 0});
+    // The feet on the ground, below the pivot.
+    art->transform().SetLocalPosition({0, -tuning.footLift, 0});
+    auto* animator = art->AddComponent<Platform::Animator>();
+    animator->SetController(RunnerController());
+    c.anim = animator;
+    c.skinMesh = parts.rig.tracksuitRenderers;
+    c.baseTint = look.tracksuit;
+    c.body = parts.rig.spine;
+
+    GameObject* tag = Child(root->transform(), "NameTag", {0, kNameHeight, 0});
+    auto* label = tag->AddComponent<Platform::WorldLabel>();
+    label->offset = glm::vec3(0.0f);
+    if (team == TeamType::Player) label->color = Palette::Gold;
+    auto* name = tag->AddComponent<Doll::CharactorName>();
+    name->_teamType = team;
+    name->parent = tag;
+    name->tx_name = label;
+    c.CharactorName = name;
+
+    const RunnerAccessories& kit = RunnerAccessories::Shared();
+    Platform::MeshRenderer* crown =
+        Art::AddPart(*parts.rig.hatPoint, "Crown", kit.crown, kit.crownMaterials[0], {0, kCrownAboveHat, 0});
+    auto* switcher = crown->gameObject()->AddComponent<CrownSwitcher>();
+    switcher->materials.assign(kit.crownMaterials.begin(), kit.crownMaterials.end());
+    switcher->meshRenderer = crown;
+    crown->gameObject()->SetActive(false);
+    c.crownSwitcher = switcher;
+
+    Platform::MeshRenderer* mark = Art::AddPart(root->transform(), "Target", kit.targetMark, kit.targetMaterial,
+                                                {0, kMarkHeight, 0});
+    mark->gameObject()->SetActive(false);
+    c.dau = mark->gameObject();
+    c.fx_Die = Sparkle(root->transform(), "FxDie", {0, 1.2f, 0}, Palette::Laser, Palette::Gold, false);
+    return parts;
+}
+
+GameObject* BuildNPC() {
+    GameObject* root = GameObject::Create("NPC");
+    auto* npc = root->AddComponent<NPC>();
+    RunnerLook look;
+    look.tracksuit = RunnerTuning::Shared().SuitColor(RunnerSprites().matAI);
+    look.number = NextNumber();
+    BuildBody(*npc, root, look, TeamType::Enemy);
+    auto* trigger = root->AddComponent<Platform::CapsuleCollider>();
+    const RunnerTuning::Body& tuning = RunnerTuning::Shared().body;
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(tuning.triggerRadius);
+    trigger->SetHeight(tuning.height);
+    trigger->SetCenter({0, tuning.height * 0.5f - tuning.footLift, 0});
+    npc->colTrigger = trigger;
+    return root;
+}
+
+GameObject* BuildPlayer(RunnerType model) {
+    GameObject* root = GameObject::Create(model == RunnerType::Poppy ? "PlayerPoppy" : "PlayerImposter");
+    auto* player = root->AddComponent<Player>();
+    player->runnerType = model;
+    RunnerLook look;
+    look.number = 1;
+    RunnerParts parts = BuildBody(*player, root, look, TeamType::Player);
+    if (model == RunnerType::Poppy && parts.rig.hair) parts.rig.hair->instanceColor = Palette::Wall;
+
+    // The push range: a trigger of its own, so only what enters it (not the body) starts a push.
+    GameObject* range = Child(root->transform(), "PushRange");
+    auto* trigger = range->AddComponent<Platform::CapsuleCollider>();
+    const RunnerTuning& tuning = RunnerTuning::Shared();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(BoosterData::Shared().basePushRange);
+    trigger->SetHeight(tuning.body.height);
+    trigger->SetCenter({0, tuning.body.height * 0.5f - tuning.body.footLift, 0});
+    range->AddComponent<PlayerPush>()->player = player;
+    player->colTrigger = trigger;
+    player->pushPos = &Child(*player->trans, "PushPos", {0, 1.0f, -0.6f})->transform();
+
+    auto* skin = root->AddComponent<Doll::CharactorSkin>();
+    AddHats(parts.rig, *skin);
+    player->CharactorSkin = skin;
+    player->fxmoney = Sparkle(root->transform(), "FxMoney", {0, 2.4f, 0}, Palette::Gold, Palette::GoldDark, true);
+    Platform::ParticleSystem* smoke =
+        Sparkle(root->transform(), "FxSmoke", {0, 0.4f, 0}, Platform::Colors::White, Palette::Fog, false);
+    smoke->gameObject()->SetActive(false);
+    player->fxSmoke = smoke;
+    player->freezer = BuildFreezeAura(root->transform());
+    return root;
+}
+
+// A small runner riding along: tinted per kind, with the runner's animator so that it runs with the player.
+GameObject* BuildPet(int kind) {
+    static constexpr uint32_t kColors[kPetKinds] = {0xF58AA8, 0xD7263D, 0xFAFAFA, 0xB97D55,
+                                                    0x9A6A45, 0xC4CCD6, 0x1D1A26, 0x3DDC84};
+    GameObject* root = GameObject::Create("Pet" + std::to_string(kind));
+    auto* pet = root->AddComponent<PetController>();
+    GameObject* model = Child(root->transform(), "Model");
+    model->transform().SetLocalEulerAngles({0, 180, 0});
+    model->transform().SetLocalScale(glm::vec3(0.42f));
+    RunnerRig rig;
+    RunnerLook look;
+    look.tracksuit = Platform::Colors::Hex(kColors[kind]);
+    look.hair = false;
+    look.showNumber = false;
+    GameObject* art = BuildRunner(look, rig, &model->transform());
+    auto* animator = art->AddComponent<Platform::Animator>();
+    animator->SetController(RunnerController());
+    pet->anim = animator;
+    return root;
+}
+
+}  // namespace
+
+PlayerFreeze* BuildFreezeAura(Platform::Transform& playerRoot) {
+    HazardArt::FreezeAura art = HazardArt::BuildFreezeAura(playerRoot);
+    art.root->SetLayer(Layers::Freeze);
+    // The aura is for runners only: a goal line, a pickup or a fall-out volume a few units below the track
+    // must not take it for the player.
+    for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
+        if (layer != Layers::Runner) Platform::Physics::IgnoreLayerCollision(Layers::Freeze, layer, true);
+    auto* aura = art.root->AddComponent<PlayerFreeze>();
+    auto* sphere = art.root->AddComponent<Platform::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    aura->sphereCollider = sphere;
+    for (Platform::ParticleSystem* glow : art.glows) aura->iceGlowEffects.emplace_back(glow);
+    art.root->SetActive(false);
+    return aura;
+}
+
+void RegisterRunnerTemplates(Platform::TemplateStore& store) {
+    store.Register(RunnerTemplates::NPC, [] { return BuildNPC(); });
+    store.Register(RunnerTemplates::PlayerImposter, [] { return BuildPlayer(RunnerType::Imposter); });
+    store.Register(RunnerTemplates::PlayerPoppy, [] { return BuildPlayer(RunnerType::Poppy); });
+    for (int kind = 0; kind < kPetKinds; ++kind)
+        store.Register(std::string(RunnerTemplates::PetPrefix) + std::to_string(kind), [kind] { return BuildPet(kind); });
+    RegisterRunnerEffectTemplates(store);
+}
+
+}  // namespace Doll

@@ -1,0 +1,110 @@
+#include "assembly/scenes/GameScenes.h"
+
+#include "assembly/course/CourseKit.h"
+#include "assembly/hazards/HazardBuilders.h"
+#include "assembly/runners/RunnerBuilders.h"
+#include "core/pool/FastPoolManager.h"
+#include "core/tick/TickManager.h"
+#include "game/course/CourseBuilder.h"
+#include "game/course/PieceKit.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Level.h"
+#include "game/flow/LoadScene.h"
+#include "game/hazards/HazardTemplates.h"
+#include "game/runners/PetController.h"
+#include "game/runners/Player.h"
+#include "game/runners/RunnerTemplates.h"
+#include "model/data/SceneConstants.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/World.h"
+#include "presentation/art/Palette.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/theme/ThemeSwitcher.h"
+#include "services/ServiceSettings.h"
+#include "ui/UIMainManager.h"
+
+namespace Doll {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+
+void BuildStartupScene(Scene& scene) {
+    Platform::World& world = scene.world();
+    world.Instantiate("FirebaseManager");
+    world.Instantiate("AdManger");
+    // The runners tick through it; kept across scenes like the other start-up managers.
+    scene.CreateObject("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
+    scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    scene.CreateObject("LoadScene")->AddComponent<LoadScene>();
+}
+
+// A player runner model from its template, waiting inactive until the game controller picks it.
+Player* MakeRunnerModel(Scene& scene, const char* path) {
+    GameObject* runner = scene.world().Instantiate(path);
+    if (!runner) return nullptr;
+    runner->SetActive(false);
+    return runner->GetComponent<Player>();
+}
+
+// The sun and the fog over the course.
+void BuildLighting(Scene& scene) {
+    auto& settings = Platform::RenderSettings::Current();
+    settings.ambientLight = Palette::Ambient;
+    settings.fog = true;
+    settings.fogColor = Palette::Fog;
+    settings.fogStartDistance = 45.0f;
+    settings.fogEndDistance = 140.0f;
+    GameObject* sun = scene.CreateObject("Sun");
+    sun->transform().SetEulerAngles({50, -35, 0});
+    auto* light = sun->AddComponent<Platform::Light>();
+    light->color = Palette::Sun;
+    light->intensity = 0.62f;
+}
+
+void BuildGameScene(Scene& scene) {
+    BuildLighting(scene);
+    // The pools of every pooled object; its transform (at the origin) is their root.
+    scene.CreateObject("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();
+    CameraController::BuildRig(scene);
+    // The on-screen joystick the player steers with; the game controller switches it on and off.
+    scene.CreateObject("Joystick")->AddComponent<Platform::Joystick>();
+    scene.CreateObject("UIMainManager")->AddComponent<UIMainManager>();
+    // Views listen before the game controller starts raising.
+    scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>();
+    GameObject* controllerObject = scene.CreateObject("GameController");
+    controllerObject->SetTag("GameController");
+    auto* controller = controllerObject->AddComponent<GameController>();
+    controller->players = {MakeRunnerModel(scene, RunnerTemplates::PlayerImposter),
+                           MakeRunnerModel(scene, RunnerTemplates::PlayerPoppy)};
+    // The pets wait, hidden, under one parking object until the game controller sends one along.
+    GameObject* parking = scene.CreateObject("Pets");
+    for (int kind = 0; kind < kPetKinds; ++kind) {
+        GameObject* pet = scene.world().Instantiate(std::string(RunnerTemplates::PetPrefix) + std::to_string(kind),
+                                                    &parking->transform());
+        if (!pet) continue;
+        auto* follower = pet->GetComponent<PetController>();
+        follower->rootParent = parking;
+        pet->SetActive(false);
+        controller->pets[static_cast<size_t>(kind)] = follower;
+    }
+}
+
+}  // namespace
+
+void RegisterGameScenes(Platform::World& world, const Tamsort::ServiceSettings& services) {
+    Tamsort::RegisterServiceTemplates(world.templates(), services);
+    // The piece kinds first: reading the level databases checks every course's pieces against them.
+    RegisterPieceKinds(PieceKit::Shared());
+    (void)GameData::Shared();
+    RegisterCourseTemplates(world.templates());
+    RegisterRunnerTemplates(world.templates());
+    RegisterHazardTemplates(world.templates());
+    world.RegisterScene(Scenes::LoadScene, "LoadScene", BuildStartupScene);
+    world.RegisterScene(Scenes::Gameplay_1, "Gameplay_1", BuildGameScene);
+}
+
+}  // namespace Doll

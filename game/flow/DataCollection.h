@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "game/flow/LevelDatatbase.h"
+#include "model/data/ColorDatabase.h"
+#include "model/data/RawLevelNPCData.h"
+
+namespace Doll {
+
+class ContentReader;
+
+// The level, colour and NPC-rate databases that remote configuration chooses between.
+struct DataCollection {
+    std::vector<LevelDatatbase> levelDatatbases;
+    std::vector<ColorDatabase> colorDatabases;
+    std::vector<RawLevelNPCData> rateNPCDatabases;
+
+    // Each look-up wraps the index into the list, negative indices included.
+    const LevelDatatbase& GetLevelDatabase(int levelIndex) const;
+    const ColorDatabase& GetColorDatabase(int colorIndex) const;
+    const RawLevelNPCData& GetRateNPCDatabases(int levelIndex) const;
+
+    // Reads the collection and every asset it names; all three lists must be non-empty.
+    static DataCollection Read(const ContentReader& reader);
+};
+
+}  // namespace Doll

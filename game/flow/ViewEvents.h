@@ -1,0 +1,93 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "core/events/GameEvent.h"
+#include "model/data/Enums.h"
+
+namespace Platform {
+class Transform;
+}
+
+namespace Doll {
+
+class ColorDatabase;
+
+// What the rules tell the screens, the camera and the theme. The views listen on the bus; the rules never hold
+// a view. Each event is delivered at once, inside Raise.
+using Tamsort::Core::Runtime::GameEvent;
+
+// Show the hint of a tutorial step.
+struct TutorialStepEvent : GameEvent {
+    explicit TutorialStepEvent(TutorType type_) : type(type_) {}
+    TutorType type;
+};
+
+// The current tutorial step is done: its hint goes after `delay` seconds.
+struct TutorialDoneEvent : GameEvent {
+    explicit TutorialDoneEvent(float delay_) : delay(delay_) {}
+    float delay;
+};
+
+// Switch to the camera of a state.
+struct CameraStateEvent : GameEvent {
+    explicit CameraStateEvent(CameraState state_) : state(state_) {}
+    CameraState state;
+};
+
+// The cameras that follow a runner follow this one.
+struct CameraFollowEvent : GameEvent {
+    explicit CameraFollowEvent(Platform::Transform* target_) : target(target_) {}
+    Platform::Transform* target;
+};
+
+// Colour the course, the sky and the fog with a theme.
+struct ThemeEvent : GameEvent {
+    explicit ThemeEvent(const ColorDatabase& theme_) : theme(theme_) {}
+    const ColorDatabase& theme;
+};
+
+// A level is built and waits for the player: the home screen, or the rename panel first when the player has
+// still to choose a name.
+struct LevelReadyEvent : GameEvent {
+    explicit LevelReadyEvent(bool askName_) : askName(askName_) {}
+    bool askName;
+};
+
+// A run has ended: its result for the end screen, or for the leaderboard first after a top-ten finish.
+struct RunResultEvent : GameEvent {
+    RunResultEvent(bool win_, int gold_, float time_, int rank_, bool toLeaderBoard_)
+        : win(win_), gold(gold_), time(time_), rank(rank_), toLeaderBoard(toLeaderBoard_) {}
+    bool win;
+    int gold;
+    float time;
+    int rank;
+    bool toLeaderBoard;
+};
+
+// The player was revived and runs on: the end screen goes.
+struct RunResumedEvent : GameEvent {};
+
+// The player pushed an NPC to its death: the pop-up names it and the combo counts it.
+struct NPCPushedOutEvent : GameEvent {
+    NPCPushedOutEvent(DeadType cause_, std::string name_) : cause(cause_), name(std::move(name_)) {}
+    DeadType cause;
+    std::string name;
+};
+
+// Gold earned outside a run's end, from a screen element (null: the running screen). A view that shows it
+// flying to the counter takes the payment over and credits it on landing; otherwise the raiser credits it.
+struct GoldEarnedEvent : GameEvent {
+    GoldEarnedEvent(int gold_, Platform::Transform* from_) : gold(gold_), from(from_) {}
+    int gold;
+    Platform::Transform* from;
+    mutable bool taken = false;
+};
+
+// A booster was earned through its rewarded video.
+struct BoosterRewardedEvent : GameEvent {
+    explicit BoosterRewardedEvent(BoosterType type_) : type(type_) {}
+    BoosterType type;
+};
+
+}  // namespace Doll

@@ -1,0 +1,177 @@
+#include "model/profile/PlayerProfile.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "core/events/EventManager.h"
+#include "core/events/GameEvents.h"
+#include "core/utils/TimeUtils.h"
+#include "model/data/PreferenceKeys.h"
+#include "model/profile/ProfileEvents.h"
+#include "model/profile/ProfileKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/util/Log.h"
+
+namespace Doll {
+namespace {
+
+using Platform::PlayerPrefs;
+using Keys = PreferenceKeys;
+using Tamsort::Core::Runtime::EventManager;
+
+// A key saved as another kind than the profile writes reads as the default, which SaveData then writes over it;
+// the log keeps what was replaced.
+template <class Kind>
+void WarnOfOtherKind(const std::string& key, const char* kindName, const std::string& fallback) {
+    const Platform::PrefsValue* saved = PlayerPrefs::Value(key);
+    if (!saved || std::holds_alternative<Kind>(*saved)) return;
+    Platform::Log::Warning("Saved \"" + key + "\" is not " + kindName + "; using " + fallback);
+}
+
+int ReadInt(const std::string& key, int fallback) {
+    WarnOfOtherKind<std::int32_t>(key, "a whole number", std::to_string(fallback));
+    return PlayerPrefs::GetInt(key, fallback);
+}
+
+std::string ReadString(const std::string& key, const char* fallback) {
+    WarnOfOtherKind<std::string>(key, "text", std::string("\"") + fallback + "\"");
+    return PlayerPrefs::GetString(key, fallback);
+}
+
+// A saved int checked by `valid`; anything else is logged and replaced by the default.
+template <class Valid>
+int ReadChecked(const char* key, int fallback, Valid valid) {
+    const int value = ReadInt(key, fallback);
+    if (valid(value)) return value;
+    Platform::Log::Warning(std::string("Saved \"") + key + "\" = " + std::to_string(value) +
+                           " is out of range; using " + std::to_string(fallback));
+    return fallback;
+}
+
+void ReadSkinList(const char* ownedKey, const char* videoKey, int count, std::vector<int>& owned,
+                  std::vector<int>& videos) {
+    owned.clear();
+    videos.clear();
+    for (int i = 0; i < count; ++i) {
+        owned.push_back(ReadInt(IndexedKey(ownedKey, i), 0));
+        videos.push_back(ReadInt(IndexedKey(videoKey, i), 0));
+    }
+}
+
+void WriteSkinList(const char* ownedKey, const char* videoKey, const std::vector<int>& owned,
+                   const std::vector<int>& videos) {
+    for (size_t i = 0; i < owned.size(); ++i) PlayerPrefs::SetInt(IndexedKey(ownedKey, static_cast<int>(i)), owned[i]);
+    for (size_t i = 0; i < videos.size(); ++i) PlayerPrefs::SetInt(IndexedKey(videoKey, static_cast<int>(i)), videos[i]);
+}
+
+}  // namespace
+
+void PlayerProfile::LoadData() {
+    const ProfileLimits& l = limits_;
+    level = ReadChecked(Keys::Level, 0, [](int v) { return v >= 0; });
+    gold = ReadInt(Keys::gold, 10);
+    isSetNewName = ReadInt(Keys::is_set_new_name, 0) != 0;
+    playerFlag = ReadChecked(Keys::player_flag, 0, [&](int v) { return v >= 0 && v < l.flagCount; });
+    playerName = ReadString(Keys::player_name, "456Player");
+    hatUse = static_cast<HatType>(ReadChecked(Keys::hat, 99, [&](int v) { return (v >= 0 && v < l.hatCount) || v == 99; }));
+    bodyUse = static_cast<BodyType>(ReadChecked(Keys::body, 0, [&](int v) { return v >= 0 && v < l.bodyCount; }));
+    petUse = static_cast<PetType>(ReadChecked(Keys::pet, 99, [&](int v) { return (v >= 0 && v < l.petCount) || v == 99; }));
+    playerType = static_cast<RunnerType>(ReadChecked(Keys::player_type, 0, IsValidRunnerType));
+    petType = static_cast<PetType>(ReadChecked(Keys::pet_type, 99, [&](int v) { return (v >= 0 && v < l.petCount) || v == 99; }));
+
+    ReadSkinList(Keys::hat, Keys::hat_video, l.hatCount, hats, videohats);
+    ReadSkinList(Keys::body, Keys::body_video, l.bodyCount, bodys, videobodys);
+    ReadSkinList(Keys::pet, Keys::pet_video, l.petCount, pets, videopets);
+    if (!bodys.empty()) bodys[0] = 1;
+
+    LastOnlineTimeInSecs = ReadInt(Keys::LAST_TIME_ONLINE, 0);
+
+    LevelRandomProfile.Load();
+    TutorialProfile.Load();
+}
+
+void PlayerProfile::SaveData() {
+    PlayerPrefs::SetInt(Keys::Level, level);
+    PlayerPrefs::SetInt(Keys::gold, gold);
+    PlayerPrefs::SetInt(Keys::is_set_new_name, isSetNewName ? 1 : 0);
+    PlayerPrefs::SetInt(Keys::player_flag, playerFlag);
+    PlayerPrefs::SetString(Keys::player_name, playerName);
+    PlayerPrefs::SetInt(Keys::hat, static_cast<int>(hatUse));
+    PlayerPrefs::SetInt(Keys::body, static_cast<int>(bodyUse));
+    PlayerPrefs::SetInt(Keys::pet, static_cast<int>(petUse));
+    PlayerPrefs::SetInt(Keys::player_type, static_cast<int>(playerType));
+    PlayerPrefs::SetInt(Keys::pet_type, static_cast<int>(petType));
+    WriteSkinList(Keys::hat, Keys::hat_video, hats, videohats);
+    WriteSkinList(Keys::body, Keys::body_video, bodys, videobodys);
+    WriteSkinList(Keys::pet, Keys::pet_video, pets, videopets);
+    LastOnlineTimeInSecs = Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond();
+    PlayerPrefs::SetInt(Keys::LAST_TIME_ONLINE, LastOnlineTimeInSecs);
+    TutorialProfile.Save();
+    PlayerPrefs::Save();
+}
+
+void PlayerProfile::ChangedGold(int value) {
+    gold += value;
+    EventManager::Instance().Raise(Tamsort::Core::Runtime::GoldChangeEvent(gold));
+}
+
+std::vector<int>* PlayerProfile::Owned(SkinType type) {
+    switch (type) {
+        case SkinType::Hat: return &hats;
+        case SkinType::Body: return &bodys;
+        case SkinType::Pet: return &pets;
+    }
+    return nullptr;
+}
+
+void PlayerProfile::UnlockSkin(SkinType skinType, int index, int price) {
+    std::vector<int>* owned = Owned(skinType);
+    if (!owned || index < 0 || index >= static_cast<int>(owned->size())) {
+        Platform::Log::Error("UnlockSkin: no skin " + std::to_string(index) + " of kind " +
+                             std::to_string(static_cast<int>(skinType)));
+        return;
+    }
+    (*owned)[static_cast<size_t>(index)] = 1;
+    ChangedGold(-price);
+    Use(skinType, index);
+    SaveData();
+}
+
+void PlayerProfile::Use(SkinType skinType, int index) {
+    switch (skinType) {
+        case SkinType::Hat:
+            hatUse = static_cast<HatType>(index);
+            EventManager::Instance().Raise(HatChangeEvent(hatUse));
+            break;
+        case SkinType::Body:
+            bodyUse = static_cast<BodyType>(index);
+            playerType = bodyUse == BodyType::Poppy ? RunnerType::Poppy : RunnerType::Imposter;
+            EventManager::Instance().Raise(BodyChangeEvent(bodyUse));
+            break;
+        case SkinType::Pet:
+            petUse = static_cast<PetType>(index);
+            petType = petUse;
+            EventManager::Instance().Raise(PetChangeEvent(petUse));
+            break;
+    }
+}
+
+void PlayerProfile::Remove(SkinType skinType, int) {
+    switch (skinType) {
+        case SkinType::Hat:
+            hatUse = HatType::None;
+            EventManager::Instance().Raise(HatChangeEvent(HatType::None));
+            break;
+        case SkinType::Body:
+            bodyUse = BodyType::Varrow456;
+            EventManager::Instance().Raise(BodyChangeEvent(BodyType::Varrow456));
+            break;
+        case SkinType::Pet:
+            petUse = PetType::None;
+            EventManager::Instance().Raise(PetChangeEvent(PetType::None));
+            break;
+    }
+}
+
+}  // namespace Doll

@@ -11,7 +11,7 @@ class Transform;
 
 namespace Doll {
 
-class ColorDatabase;
+struct ColorDatabase;
 
 // What the rules tell the screens, the camera and the theme. The views listen on the bus; the rules never hold
 // a view. Each event is delivered at once, inside Raise.

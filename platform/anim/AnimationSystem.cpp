@@ -45,7 +45,7 @@ void AnimationSystem::AfterRoutines(float deltaTime, float unscaledDeltaTime) {
     for (const auto& ref : snapshot) {
         Animator* a = ref.Get();
         if (!a || !a->isActiveAndEnabled()) continue;
-        a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime);
+        a->Tick(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime);
     }
     std::erase_if(animators_, [](const ObjRef<Animator>& r) { return !r; });
 }

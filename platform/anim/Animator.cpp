@@ -455,7 +455,7 @@ bool Animator::TryTransitions(float prev) {
     return false;
 }
 
-void Animator::Update(float dt) {
+void Animator::Tick(float dt) {
     if (!controller_ || controller_->states.empty()) return;
     if (!bound_) Rebind();
     const ObjRef<Animator> self(this);

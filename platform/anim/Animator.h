@@ -103,7 +103,7 @@ public:
     void RemoveEventHandler(int id);
 
     // Advances by dt seconds (before the animator's speed); the AnimationSystem calls it each frame.
-    void Update(float dt);
+    void Tick(float dt);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/util/ForeignAllocations.h"
+
 union SDL_Event;
 struct SDL_Window;
 
@@ -45,6 +47,9 @@ public:
     void* glContext() const { return context_; }
 
 private:
+    // The GL driver allocates as it draws and unloads before the leak check could name it: a sanitized build
+    // checks for leaks only what is allocated with no window open (the headless game, the soak).
+    ForeignAllocations driver_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int width_ = 0;

@@ -129,7 +129,7 @@ TweenRef RotateTween(Transform& t, const glm::vec3& euler, const glm::quat* endQ
     const bool hasQuat = endQuat != nullptr;
     const glm::quat q = hasQuat ? *endQuat : glm::quat(1, 0, 0, 0);
     TransformLink link(t);
-    c->startup = [s, link, euler, q, hasQuat, mode, local](TweenCore& core) {
+    c->startup = [s, link, euler, q, hasQuat, local](TweenCore& core) {
         Transform* tr = link.get();
         if (!tr) return;
         s->start = local ? tr->localRotation() : tr->rotation();

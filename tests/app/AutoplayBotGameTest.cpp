@@ -126,7 +126,7 @@ TEST_F(AutoplayBotGame, AWinIsClaimedTripledThroughTheVideoAndGoesOnToTheNextLev
     // The bot listens for the run's end; the test hears the gold the game offers through it.
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Game().onEndGame); }));
     std::optional<int> offered;
-    Game().onEndGame = [this, forward = Game().onEndGame, &offered](bool win, int gold, float time, int rank) {
+    Game().onEndGame = [forward = Game().onEndGame, &offered](bool win, int gold, float time, int rank) {
         if (!offered) offered = gold;
         forward(win, gold, time, rank);
     };

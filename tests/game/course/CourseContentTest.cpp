@@ -312,7 +312,7 @@ TEST_F(CourseContent, EveryBridgeOfTheShippedContentHasASolidPathAcrossIt) {
                 queue.pop_front();
                 if (!seen.insert({r, c}).second) continue;
                 across = r == static_cast<int>(rows.size()) - 1;
-                for (const auto [nr, nc] : {std::pair{r + 1, c}, std::pair{r, c - 1}, std::pair{r, c + 1}})
+                for (const auto& [nr, nc] : {std::pair{r + 1, c}, std::pair{r, c - 1}, std::pair{r, c + 1}})
                     if (nr < static_cast<int>(rows.size()) && nc >= 0 && nc < columns &&
                         rows[static_cast<size_t>(nr)][static_cast<size_t>(nc)] == 'S')
                         queue.push_back({nr, nc});

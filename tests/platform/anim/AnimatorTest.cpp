@@ -13,7 +13,6 @@ using namespace Platform;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A runner-like controller: idle and run loops, a jump from any state that lands back in idle.
 std::shared_ptr<AnimatorController> RunnerController() {

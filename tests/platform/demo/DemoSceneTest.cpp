@@ -7,7 +7,6 @@ using namespace Platform;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class DemoSceneTest : public DollTest::EngineFixture {
 protected:

@@ -12,7 +12,6 @@ using namespace Platform;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class InputTest : public DollTest::EngineFixture {
 protected:

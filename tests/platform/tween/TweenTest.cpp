@@ -11,7 +11,6 @@ using namespace Platform;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class TweenTest : public DollTest::EngineFixture {
 protected:

@@ -109,9 +109,9 @@ void Charactor::SetCrown(int rank) {
     crownSwitcher->Switch(rank);
 }
 
-void Charactor::Die(DeadType dieBy) {
+void Charactor::Die(CauseOfDead cause) {
     if (isDied) return;
-    deadType = dieBy;
+    causeOfDead_ = cause;
     isDied = true;
     if (rig) {
         rig->SetVelocity(glm::vec3(0.0f));
@@ -121,14 +121,15 @@ void Charactor::Die(DeadType dieBy) {
     if (colTrigger) colTrigger->SetEnabled(false);
     gameObject()->SetLayer(Layers::Default);
     if (CharactorName) CharactorName->ChangeState(false);
-    switch (dieBy) {
-        case DeadType::Saw: DieSaw(); break;
-        case DeadType::Laze_Fence:
-        case DeadType::Laze_Boss: DieLaze(); break;
-        case DeadType::Fall:
-        case DeadType::None: break;  // the fall-out volume takes care of falls
+    switch (cause) {
+        case CauseOfDead::BySaw: DieSaw(); break;
+        case CauseOfDead::ByLazeFence:
+        case CauseOfDead::ByLaze: DieLaze(); break;
+        default: break;  // the body is left as it is: a fall is the fall-out volume's
     }
 }
+
+void Charactor::FallOut(CauseOfDead cause) { causeOfDead_ = cause; }
 
 void Charactor::DieSaw() {
     if (trans) trans->gameObject()->SetActive(false);
@@ -149,25 +150,27 @@ void Charactor::DieLaze() {
 }
 
 Platform::Routine Charactor::DisableBody() {
+    // The laser that burnt it, whatever happens to the runner meanwhile.
+    const CauseOfDead cause = causeOfDead_;
     PlayRunnerEffect(EffectType::Fire, transform().position(), 1.0f);
     co_await Platform::WaitForSeconds{0.9f};
     if (trans) trans->gameObject()->SetActive(false);
     // The player's body wears his skin; an NPC's wears none (it never wore the player's).
     const PlayerProfile* profile = type == TeamType::Player ? RunnerProfile() : nullptr;
-    DieEffect* corpse = SpawnDeathBody(DieType::Laze, profile ? profile->hatUse : HatType::None,
+    DieEffect* corpse = SpawnDeathBody(cause, profile ? profile->hatUse : HatType::None,
                                        profile ? profile->bodyUse : BodyType::None);
     if (corpse && trans) corpse->transform().SetEulerAngles(trans->eulerAngles());
 }
 
-DieEffect* Charactor::SpawnDeathBody(DieType die, HatType hat, BodyType bodyType) {
+DieEffect* Charactor::SpawnDeathBody(CauseOfDead cause, HatType hat, BodyType bodyType) {
     GameController* gc = GameController::Instance();
     Level* level = gc ? gc->currentLevel.Get() : nullptr;
-    DieEffect* corpse = level ? level->InstantiateDieEffect(runnerType, die, transform().position()) : nullptr;
+    DieEffect* corpse = level ? level->InstantiateDieEffect(runnerType, cause, transform().position()) : nullptr;
     if (corpse) corpse->SetInfor(type, hat, bodyType);
     return corpse;
 }
 
-void Charactor::SetLazed(DeadType deathType) {
+void Charactor::SetLazed() {
     if (isLazed) return;
     isLazed = true;
     if (fx_Die) fx_Die->Play();
@@ -178,7 +181,7 @@ void Charactor::SetLazed(DeadType deathType) {
             dau->transform().SetEulerAngles(cam->transform().eulerAngles());
         dau->SetActive(true);
     }
-    Die(deathType);
+    Die(CauseOfDead::ByLaze);
 }
 
 void Charactor::JumpTo(glm::vec3 des) {

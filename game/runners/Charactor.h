@@ -57,7 +57,6 @@ public:
     Platform::ObjRef<GlassFloor> preGlassFloor;  // the tile it last left by hopping
     bool isReachedGoal = false;
     float distance = 0.0f;
-    DeadType deadType = DeadType::None;
     // The tracksuit colour when nothing (a freeze) tints it.
     Platform::Color baseTint = Platform::Colors::White;
 
@@ -79,12 +78,17 @@ public:
     virtual void ResetProperties();
     // Ranks 0-2 wear the crown in that rank's material; lower ranks none.
     void SetCrown(int rank);
-    // The single entry of every death; a dead runner dies once.
-    void Die(DeadType dieBy);
+    // The single entry of every death; a dead runner dies once, of the first cause.
+    void Die(CauseOfDead cause);
     virtual void DieSaw();
     virtual void DieLaze();
-    // The doll has marked this runner.
-    virtual void SetLazed(DeadType type);
+    // The doll has marked this runner: it dies of her shot.
+    virtual void SetLazed();
+    // Fallen off the course (off an edge, or into the gap of the glass bridge): only the cause is kept, the
+    // body falls on.
+    void FallOut(CauseOfDead cause);
+    // Why it last died; None until then. A reset keeps it: the player's revive places him by it.
+    CauseOfDead causeOfDead() const { return causeOfDead_; }
     // A hop to a point at the runner's own height.
     virtual void JumpTo(glm::vec3 des);
     void MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete);
@@ -108,8 +112,10 @@ protected:
     // Reached the podium row and dancing.
     virtual void OnRankPosReached() {}
     // A death body of this runner's kind from the current level at its place, dressed; none outside a level.
-    DieEffect* SpawnDeathBody(DieType die, HatType hat, BodyType bodyType);
+    DieEffect* SpawnDeathBody(CauseOfDead cause, HatType hat, BodyType bodyType);
     void SetTint(const Platform::Color& tint);
+
+    CauseOfDead causeOfDead_ = CauseOfDead::None;
 
 private:
     Platform::Routine DisableBody();

@@ -118,7 +118,7 @@ void NPC::ResetProperties() {
     Charactor::ResetProperties();
     isFindedNext = false;
     SetIsReachedGoal(false);
-    deadType = DeadType::None;
+    causeOfDead_ = CauseOfDead::None;
     SetTint(baseTint);
 }
 
@@ -269,7 +269,7 @@ void NPC::OutFreezed() {
 
 void NPC::DieSaw() {
     Charactor::DieSaw();
-    if (DieEffect* corpse = SpawnDeathBody(DieType::Saw, HatType::None, BodyType::None)) corpse->Force();
+    if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, HatType::None, BodyType::None)) corpse->Force();
     AiBehaviour->ChangeState(AIState::Dead);
     DestroyInLevel(this);
 }

@@ -26,17 +26,6 @@ using Tamsort::Tracking::TrackingParameter;
 
 namespace {
 
-const char* DeadTypeName(DeadType type) {
-    switch (type) {
-        case DeadType::Saw: return "Saw";
-        case DeadType::Laze_Fence: return "Laze_Fence";
-        case DeadType::Laze_Boss: return "Laze_Boss";
-        case DeadType::Fall: return "Fall";
-        case DeadType::None: return "None";
-    }
-    return "None";
-}
-
 float ForType(const IntelligenceTable& table, IntelligenceType type) { return table[static_cast<size_t>(type)]; }
 
 }  // namespace
@@ -116,12 +105,13 @@ void DeadAction::OnEnter() {
     const std::string level = std::to_string(TrackedLevel());
     if (aiController->gameObject()->CompareTag(Tags::Pushed)) {
         const Doll::CharactorName* tag = aiController->CharactorName.Get();
-        Tamsort::Core::Runtime::EventManager::Instance().Raise(NPCPushedOutEvent(aiController->deadType, tag ? tag->GetName() : std::string()));
+        Tamsort::Core::Runtime::EventManager::Instance().Raise(
+            NPCPushedOutEvent(aiController->causeOfDead(), tag ? tag->GetName() : std::string()));
         TrackingManager::TrackEvent(TrackingEvent::kill_npc, TrackingParameter::level, level);
         if (GameController* gc = GameController::Instance(); gc && gc->player) gc->player->playerinfor.numberNPCKilled += 1;
     }
     TrackingManager::TrackEvent(TrackingEvent::die, TrackingParameter::level, level, TrackingParameter::die_type,
-                                DeadTypeName(aiController->deadType));
+                                DieTypeName(aiController->causeOfDead()));
     aiController->SetIsRun(false);
 }
 

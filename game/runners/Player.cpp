@@ -91,7 +91,7 @@ void Player::SetName() {
 }
 
 void Player::SetInfo() {
-    causeOfDead = CauseOfDead::None;
+    causeOfDead_ = CauseOfDead::None;
     if (fxmoney) fxmoney->Stop();
     gameObject()->SetActive(true);
     if (_capsuleCollider) _capsuleCollider->SetRadius(Boosters().basePushRange);
@@ -199,15 +199,13 @@ Platform::Routine Player::Push(NPC* npc) {
 void Player::DieSaw() {
     Charactor::DieSaw();
     const PlayerProfile* profile = RunnerProfile();
-    if (DieEffect* corpse = SpawnDeathBody(DieType::Saw, profile ? profile->hatUse : HatType::None,
+    if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, profile ? profile->hatUse : HatType::None,
                                            profile ? profile->bodyUse : BodyType::Varrow456))
         corpse->Force();
-    causeOfDead = CauseOfDead::BySaw;
 }
 
 void Player::DieLaze() {
     Charactor::DieLaze();
-    causeOfDead = CauseOfDead::ByLaze;
     GameController::SetJoystickEnabled(false);
     if (GameController* gc = GameController::Instance()) gc->EndGame(false, 0, 2.0f, 0);
 }
@@ -221,8 +219,9 @@ void Player::Revive() {
         root.SetPosition(point->transform().position());
     } else {
         const float z = root.position().z;
-        switch (causeOfDead) {
+        switch (causeOfDead_) {
             case CauseOfDead::BySaw:
+            case CauseOfDead::ByLazeFence:
             case CauseOfDead::ByLaze: root.SetPosition({0, 0, z - 2}); break;
             case CauseOfDead::ByFallOut: root.SetPosition({0, 1, z - 2}); break;
             case CauseOfDead::ByBake:
@@ -240,7 +239,7 @@ void Player::Revive() {
         fxSmoke->gameObject()->SetActive(true);
         fxSmoke->Play();
     }
-    TrackingManager::TrackEvent(TrackingEvent::revive, TrackingParameter::revive, ToString(causeOfDead));
+    TrackingManager::TrackEvent(TrackingEvent::revive, TrackingParameter::revive, ToString(causeOfDead_));
 }
 
 void PlayerPush::OnTriggerEnter(Platform::Collider& other) {

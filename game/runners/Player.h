@@ -25,7 +25,6 @@ public:
     Platform::Transform* pushPos = nullptr;                        // where the push burst shows
     Platform::ObjRef<PlayerFreeze> freezer;                        // the freeze aura, shown by its booster
     PlayerInfor playerinfor;
-    CauseOfDead causeOfDead = CauseOfDead::None;
 
     Player() { type = TeamType::Player; }
 

@@ -98,7 +98,7 @@ TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {
     ASSERT_TRUE(StepUntilRacing());
     Step(60);
     const Platform::GameObject* level = Game().currentLevel->gameObject();
-    Runner().Die(DeadType::Laze_Fence);
+    Runner().Die(CauseOfDead::ByLazeFence);
     ASSERT_TRUE(StepUntil([&] { return EndScreenShown(); }, 60 * 5));
     // The revive: the lose screen goes and the same run goes on, on the same course.
     ASSERT_TRUE(StepUntil([&] { return !EndScreenShown() && !Runner().isDied && Platform::Time::timeScale() > 0.0f; },
@@ -109,7 +109,7 @@ TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {
     EXPECT_TRUE(Runner().IsRun()) << "the bot did not run on after the revive";
 
     // The second loss of the run has no revive left: retry.
-    Runner().Die(DeadType::Laze_Fence);
+    Runner().Die(CauseOfDead::ByLazeFence);
     ASSERT_TRUE(StepUntilReports(1, 60 * 15));
     EXPECT_FALSE(reports[0].win);
     EXPECT_EQ(reports[0].level, 0);

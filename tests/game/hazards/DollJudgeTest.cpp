@@ -122,7 +122,7 @@ TEST_F(HazardDollJudge, ThePlayerIsShotOnlyWhileRunningInRedLight) {
         view->OnSeen(SeenOf({player}));
         EXPECT_EQ(player->isDied, c.shot) << "running " << c.running << " red " << c.red << " at goal " << c.atGoal;
         if (c.shot) {
-            EXPECT_EQ(player->deadType, DeadType::Laze_Boss);
+            EXPECT_EQ(player->causeOfDead(), CauseOfDead::ByLaze);
         }
         Platform::DestroyImmediate(player->gameObject());
     }

@@ -24,13 +24,13 @@ class Runners : public DollTest::RunnerFixture {};
 
 TEST_F(Runners, ARunnerDiesOnceAndAFallOnlyStopsTheBody) {
     NPC* lazed = SpawnNPC({-1, 0, 0});
-    lazed->Die(DeadType::Laze_Fence);
-    lazed->Die(DeadType::Saw);
-    EXPECT_EQ(lazed->deadType, DeadType::Laze_Fence);
+    lazed->Die(CauseOfDead::ByLazeFence);
+    lazed->Die(CauseOfDead::BySaw);
+    EXPECT_EQ(lazed->causeOfDead(), CauseOfDead::ByLazeFence);
 
     NPC* fallen = SpawnNPC({1, 0, 0});
     Settle();
-    fallen->Die(DeadType::Fall);
+    fallen->Die(CauseOfDead::ByFallOut);
     EXPECT_TRUE(fallen->isDied);
     EXPECT_FALSE(fallen->col->enabled());
     EXPECT_FALSE(fallen->colTrigger->enabled());
@@ -42,7 +42,7 @@ TEST_F(Runners, ARunnerDiesOnceAndAFallOnlyStopsTheBody) {
 
 TEST_F(Runners, ALaserDeathHidesTheBodyAfterTheFire) {
     NPC* npc = SpawnNPC({0, 0, 0});
-    npc->Die(DeadType::Laze_Boss);
+    npc->Die(CauseOfDead::ByLaze);
     StepSeconds(0.8f);
     EXPECT_TRUE(npc->trans->gameObject()->activeSelf());
     StepSeconds(0.2f);
@@ -149,13 +149,13 @@ TEST_F(Runners, AResetRunnerKeepsNothingOfItsLastLife) {
     npc->Play();
     npc->JumpTo({0, 0, 3});
     npc->gameObject()->SetTag(Tags::Pushed);
-    npc->Die(DeadType::Laze_Fence);
+    npc->Die(CauseOfDead::ByLazeFence);
     ASSERT_TRUE(Platform::Tween::IsTweening(npc->transform()));
     npc->ResetProperties();
     EXPECT_FALSE(npc->onJumping);
     EXPECT_FALSE(Platform::Tween::IsTweening(npc->transform()));
     EXPECT_FALSE(npc->isDied);
-    EXPECT_EQ(npc->deadType, DeadType::None);
+    EXPECT_EQ(npc->causeOfDead(), CauseOfDead::None);
     EXPECT_TRUE(npc->gameObject()->CompareTag(Tags::Player));
     EXPECT_EQ(npc->gameObject()->layer(), Layers::Runner);
     EXPECT_TRUE(npc->col->enabled());

@@ -218,8 +218,8 @@ TEST_F(NPCStates, ADeathIsReportedAndCountsAsAKillOnlyWhenPushed) {
     pushed->Play();
     alone->Play();
     pushed->gameObject()->SetTag("Pushed");
-    pushed->Die(DeadType::Saw);
-    alone->Die(DeadType::Laze_Fence);
+    pushed->Die(CauseOfDead::BySaw);
+    alone->Die(CauseOfDead::ByLazeFence);
     EXPECT_EQ(State(pushed), AIState::Dead);
     EXPECT_EQ(State(alone), AIState::Dead);
     EXPECT_EQ(analytics, (std::vector<std::string>{"kill_npc level=1", "die level=1 die_type=Saw",
@@ -270,7 +270,7 @@ TEST_F(NPCStates, ALaserDeathTakesTheRunnerOffItsTile) {
     tile->holdingCharactors.emplace_back(npc);
     npc->onGlassFloor = tile;
     npc->preGlassFloor = tile;
-    npc->Die(DeadType::Laze_Boss);
+    npc->Die(CauseOfDead::ByLaze);
     EXPECT_TRUE(tile->holdingCharactors.empty());
     EXPECT_FALSE(npc->onGlassFloor);
     EXPECT_FALSE(npc->preGlassFloor);
@@ -282,7 +282,7 @@ TEST_F(NPCStates, ARespawnedNPCRunsAgainFromItsHomeShortlyAfter) {
     npc->Play();
     StepSeconds(1.0f);
     ASSERT_GT(npc->transform().position().z, 5.0f);
-    npc->Die(DeadType::Saw);
+    npc->Die(CauseOfDead::BySaw);
     npc->RespawnNPC();
     EXPECT_NEAR(glm::distance(npc->transform().position(), glm::vec3(1, 0, 2)), 0.0f, 1e-4f);
     StepSeconds(0.3f);

@@ -142,6 +142,14 @@ void Charactor::LeaveGlass() {
     preGlassFloor.Reset();
 }
 
+void Charactor::DropThroughGlass() { isDied = true; }
+
+void Charactor::StandOn(GlassFloor& tile) { onGlassFloor = &tile; }
+
+void Charactor::StepOff(const GlassFloor& tile) {
+    if (onGlassFloor.Get() == &tile) onGlassFloor.Reset();
+}
+
 void Charactor::DieLaze() {
     LeaveGlass();
     if (dau) dau->SetActive(false);
@@ -213,6 +221,10 @@ void Charactor::JumpTo(glm::vec3 des) {
             if (rig) rig->SetUseGravity(gravity);
             PlayRunnerEffect(EffectType::Jump, transform().position(), 1.0f);
         });
+}
+
+void Charactor::Launch(const glm::vec3& impulse) {
+    if (rig) rig->AddForce(impulse, Platform::ForceMode::Impulse);
 }
 
 void Charactor::MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete) {

@@ -89,8 +89,19 @@ public:
     void FallOut(CauseOfDead cause);
     // Why it last died; None until then. A reset keeps it: the player's revive places him by it.
     CauseOfDead causeOfDead() const { return causeOfDead_; }
+    // Dropping through a glass tile that shatters under it: dead to the race, the body falls into the gap
+    // for the fall-out volume below.
+    virtual void DropThroughGlass();
+    // Standing on this glass tile now (it has landed on it).
+    void StandOn(GlassFloor& tile);
+    // Its contact with this tile ended: off the glass, unless it has landed on the next tile already.
+    void StepOff(const GlassFloor& tile);
     // A hop to a point at the runner's own height.
     virtual void JumpTo(glm::vec3 des);
+    // Thrown onto a glass tile by the trigger at its edge, landing at `landing`.
+    virtual void JumpOnto(const glm::vec3& landing) { JumpTo(landing); }
+    // An impulse on the body: the shove of a push.
+    void Launch(const glm::vec3& impulse);
     void MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete);
     void DragTug();
     void Dancing();

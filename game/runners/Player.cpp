@@ -136,6 +136,8 @@ void Player::SetBooster(BoosterType booster) {
     }
 }
 
+void Player::ReachCheckpoint(Platform::GameObject* revivePoint) { revivePos = revivePoint; }
+
 void Player::OnTickableUpdated(float) {
     const GameController* gc = GameController::Instance();
     if (isDied || isLazed || (gc && gc->isWin) || isReachedGoal || onJumping) {
@@ -193,7 +195,7 @@ Platform::Routine Player::Push(NPC* npc) {
     // The wind-up gave the NPC time to die, leave the course or come back as a new runner.
     NPC* still = target.Get();
     if (!still || still->life() != life || still->isDied || !still->gameObject()->activeInHierarchy()) co_return;
-    if (Platform::Rigidbody* body = still->Rig()) body->AddForce(d * playerinfor.Force, Platform::ForceMode::Impulse);
+    still->Launch(d * playerinfor.Force);
 }
 
 void Player::DieSaw() {

@@ -36,6 +36,8 @@ public:
     void Revive();
     // A booster picked up on the course.
     void SetBooster(BoosterType booster);
+    // Past a checkpoint: a revive puts him at its revive point from now on.
+    void ReachCheckpoint(Platform::GameObject* revivePoint);
     // The name tag from the profile.
     void SetName();
     // The push: knocks the NPC over, winds up 0.2 s standing still, then shoves it.

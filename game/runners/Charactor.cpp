@@ -43,6 +43,16 @@ RankWalk RankWalkOf(int rank) {
 
 }  // namespace
 
+void Charactor::Drive(const RunnerControl& control) {
+    if (control.face) FaceTravel(*control.face);
+    if (control.run) SetIsRun(*control.run);
+    if (control.velocity)
+        Steer(*control.velocity);
+    else if (control.ahead)
+        Steer(TravelDirection() * *control.ahead);
+    if (control.hopTo) JumpTo(*control.hopTo);
+}
+
 void Charactor::SetIsRun(bool value) {
     isRun = value;
     if (anim) anim->SetBool(Param::Run, value);

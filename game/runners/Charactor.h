@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/tick/TickableBehaviour.h"
+#include "game/runners/RunnerControl.h"
 #include "model/data/Enums.h"
 #include "platform/loop/Routine.h"
 #include "platform/render/Color.h"
@@ -30,8 +31,8 @@ class DieEffect;
 class GlassFloor;
 
 // What every runner of a race has: body, colliders, animation, name tag and crown, the run/jump/death flags,
-// progress along the course and the common ways to die, hop and walk to a place. The player and the NPCs
-// drive it through one controller (Steer/Halt); only what decides the travel differs.
+// progress along the course and the common ways to die, hop and walk to a place. The player's input and the
+// NPCs' brains drive it the one way, with a RunnerControl (Drive); only what decides the orders differs.
 //
 // The body model `trans` faces the reverse of travel: turning a runner towards d sets trans's forward to -d.
 class Charactor : public Tamsort::Core::Runtime::TickableBehaviour {
@@ -61,8 +62,8 @@ public:
     Platform::Color baseTint = Platform::Colors::White;
 
     bool IsRun() const { return isRun; }
-    // Sets the "Run" parameter too. A runner that stops running stands still (a push's impulse comes later).
-    void SetIsRun(bool value);
+    // Carries out a driver's orders.
+    void Drive(const RunnerControl& control);
     bool IsReachedGoal() const { return isReachedGoal; }
     // Reaching the goal switches gravity off and stops every routine of the runner (tweens go on).
     void SetIsReachedGoal(bool value);
@@ -113,12 +114,6 @@ public:
     uint32_t life() const { return life_; }
 
 protected:
-    // The shared controller. Steer sets the horizontal velocity of the body (gravity keeps its own); Halt
-    // stands the runner still.
-    void Steer(const glm::vec3& horizontalVelocity);
-    void Halt();
-    // Turns the body model to travel along `direction` (horizontal, non-zero).
-    void FaceTravel(const glm::vec3& direction);
     glm::vec3 TravelDirection() const;
     // Reached the podium row and dancing.
     virtual void OnRankPosReached() {}
@@ -129,6 +124,13 @@ protected:
     CauseOfDead causeOfDead_ = CauseOfDead::None;
 
 private:
+    // Sets the "Run" parameter too. A runner that stops running stands still (a push's impulse comes later).
+    void SetIsRun(bool value);
+    // Steer sets the horizontal velocity of the body (gravity keeps its own); Halt stands the runner still.
+    void Steer(const glm::vec3& horizontalVelocity);
+    void Halt();
+    // Turns the body model to travel along `direction` (horizontal, non-zero).
+    void FaceTravel(const glm::vec3& direction);
     Platform::Routine DisableBody();
     // Off any glass tile, forgetting the one it came from.
     void LeaveGlass();

@@ -131,11 +131,11 @@ void NPC::Stop() {
     AiBehaviour->Stop();
     Platform::Tween::Kill(transform());
     // It was carried by its velocity: without ticks it must stand still.
-    Halt();
+    Drive(RunnerControl::Halt());
     ReturnSmoke();
 }
 
-void NPC::SetRotate(const glm::vec3& dir) { FaceTravel(dir); }
+void NPC::SetRotate(const glm::vec3& dir) { Drive({.face = dir}); }
 
 void NPC::Move(float dt) {
     RandomDirection(dt);
@@ -147,7 +147,7 @@ void NPC::Move(float dt) {
         if (now != AIState::Move && now != AIState::Freeze) return;
     }
     DodgeTabe(transform().position());
-    Steer(TravelDirection() * speed);
+    Drive({.ahead = speed});
 }
 
 void NPC::RandomDirection(float dt) {

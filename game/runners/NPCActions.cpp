@@ -13,7 +13,6 @@
 #include "game/runners/RunnerContext.h"
 #include "model/data/Config.h"
 #include "model/data/SceneConstants.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/util/Random.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
@@ -33,7 +32,7 @@ float ForType(const IntelligenceTable& table, IntelligenceType type) { return ta
 // ---- Idle ----
 
 void IdleAction::OnEnter() {
-    aiController->SetIsRun(false);
+    aiController->Drive({.run = false});
     timer = aiBehaviour->IdleWaitTime();
 }
 
@@ -54,7 +53,8 @@ void IdleAction::OnExit() {
 // ---- Move ----
 
 void MoveAction::OnEnter() {
-    aiController->SetIsRun(true);
+    // Its way comes with its first tick.
+    aiController->Drive({.run = true});
     // Running again, it is no longer the player's victim.
     aiController->gameObject()->SetTag(Tags::Player);
 }
@@ -63,10 +63,7 @@ void MoveAction::OnUpdate(float dt) { aiController->Move(dt); }
 
 // ---- Jump ----
 
-void JumpAction::OnEnter() {
-    aiController->SetIsRun(false);
-    aiController->JumpTo(aiBehaviour->JumpDestination());
-}
+void JumpAction::OnEnter() { aiController->Drive({.run = false, .hopTo = aiBehaviour->JumpDestination()}); }
 
 void JumpAction::OnUpdate(float) {
     if (aiController->onJumping) return;
@@ -77,7 +74,7 @@ void JumpAction::OnUpdate(float) {
 // ---- Fall ----
 
 void FallAction::OnEnter() {
-    aiController->SetIsRun(false);
+    aiController->Drive({.run = false});
     aiController->Falling();
     standingUpRoutine = aiController->StartCoroutine(StandingUp());
 }
@@ -101,7 +98,6 @@ Platform::Routine FallAction::StandingUp() {
 // ---- Dead ----
 
 void DeadAction::OnEnter() {
-    if (Platform::Rigidbody* rig = aiController->Rig()) rig->SetVelocity(glm::vec3(0.0f));
     const std::string level = std::to_string(TrackedLevel());
     if (aiController->gameObject()->CompareTag(Tags::Pushed)) {
         const Doll::CharactorName* tag = aiController->CharactorName.Get();
@@ -112,7 +108,7 @@ void DeadAction::OnEnter() {
     }
     TrackingManager::TrackEvent(TrackingEvent::die, TrackingParameter::level, level, TrackingParameter::die_type,
                                 DieTypeName(aiController->causeOfDead()));
-    aiController->SetIsRun(false);
+    aiController->Drive({.run = false});
 }
 
 // ---- Freeze ----

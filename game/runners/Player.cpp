@@ -11,6 +11,7 @@
 #include "game/runners/CharactorSkin.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/PlayerInput.h"
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
 #include "model/data/BoosterData.h"
@@ -19,7 +20,6 @@
 #include "model/data/SpriteCollection.h"
 #include "model/profile/PlayerProfile.h"
 #include "platform/anim/Animator.h"
-#include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"
@@ -141,37 +141,22 @@ void Player::ReachCheckpoint(Platform::GameObject* revivePoint) { revivePos = re
 void Player::OnTickableUpdated(float) {
     const GameController* gc = GameController::Instance();
     if (isDied || isLazed || (gc && gc->isWin) || isReachedGoal || onJumping) {
-        Halt();
+        Drive(RunnerControl::Halt());
         return;
     }
-    SetIsRun(true);
-    Joystick* joystick = FindJoystick();
-    if (joystick && joystick->held()) {
-        if (PlayerProfile* profile = RunnerProfile()) {
-            TutorialProfile& tutorial = profile->TutorialProfile;
-            if (tutorial.currentTutorType == TutorType::Move || tutorial.currentTutorType == TutorType::Push) {
-                Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialDoneEvent(2.0f));
-                tutorial.SaveDoneTutor(tutorial.currentTutorType);
-            }
-        }
-        Move(joystick->Horizontal(), joystick->Vertical());
-        return;
-    }
-    const float h = Platform::Input::GetAxisRaw(Axes::Horizontal);
-    const float v = Platform::Input::GetAxisRaw(Axes::Vertical);
-    if (h == 0.0f && v == 0.0f) {
-        SetIsRun(false);
-        if (joystick) joystick->MoveStick({0.0f, 0.0f});
-        return;
-    }
-    Move(h, v);
-    if (joystick) joystick->MoveStick({h, v});
+    const PlayerInput input =
+        PlayerInput::Read(FindJoystick(), transform(), playerinfor.State * playerinfor.SpeedMove);
+    Drive(input.control);
+    if (input.stickHeld) CompleteStickTutorial();
 }
 
-void Player::Move(float h, float v) {
-    const float speed = playerinfor.State * playerinfor.SpeedMove;
-    Steer(transform().TransformDirection({h * speed, 0.0f, v * speed}));
-    if (h != 0.0f || v != 0.0f) FaceTravel(glm::normalize(glm::vec3(h, 0.0f, v)));
+void Player::CompleteStickTutorial() {
+    PlayerProfile* profile = RunnerProfile();
+    if (!profile) return;
+    TutorialProfile& tutorial = profile->TutorialProfile;
+    if (tutorial.currentTutorType != TutorType::Move && tutorial.currentTutorType != TutorType::Push) return;
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialDoneEvent(2.0f));
+    tutorial.SaveDoneTutor(tutorial.currentTutorType);
 }
 
 Platform::Routine Player::Push(NPC* npc) {
@@ -184,10 +169,10 @@ Platform::Routine Player::Push(NPC* npc) {
     glm::vec3 d(other.x - self.x, 0.0f, other.z - self.z);
     // Two runners on one point: the shove goes the way the player is travelling.
     d = glm::dot(d, d) > 1e-8f ? glm::normalize(d) : TravelDirection();
-    FaceTravel(d);
     npc->Pushed(d);
     playerinfor.State = 0.0f;
-    Halt();
+    // Turned to the shove, standing through the wind-up.
+    Drive({.face = d, .velocity = glm::vec3(0.0f)});
     if (anim) anim->SetTrigger(Constant::AnimatorParameter::Push);
     co_await Platform::WaitForSeconds{kPushWindUp};
     playerinfor.State = 1.0f;

@@ -53,7 +53,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void Move(float h, float v);
+    // The Move and the Push tutorials are done once the stick is used.
+    void CompleteStickTutorial();
     void ShowFreezeAura();
     void OnHatChanged(const HatChangeEvent& e);
     void OnBodyChanged(const BodyChangeEvent& e);

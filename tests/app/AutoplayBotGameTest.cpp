@@ -12,7 +12,9 @@
 #include "game/hazards/FieldOfView.h"
 #include "game/runners/Player.h"
 #include "model/data/Enums.h"
+#include "platform/input/Joystick.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/game/flow/GameFlowFixture.h"
@@ -90,6 +92,34 @@ TEST_F(AutoplayBotGame, SurvivesTheDollLevelStandingStillWheneverSheLooksAtIt) {
     EXPECT_EQ(reports[0].cause, "None");
     EXPECT_GT(watchedFrames, 0) << "the doll never looked at the runner: the level did not test the stop";
     EXPECT_EQ(bot.directPresses(), 0);
+}
+
+// The bot plays as a finger would: whenever its runner may be steered, the runner goes where the stick points
+// at his speed, and stands while the stick is let go.
+TEST_F(AutoplayBotGame, MovesItsRunnerOnlyThroughTheStick) {
+    PlayLevel(0);
+    AddBot(1);
+    ASSERT_TRUE(StepUntilRacing());
+    const Platform::Joystick* stick = Platform::Joystick::Find("Joystick");
+    ASSERT_NE(stick, nullptr);
+    // Free to steer, and at full speed (not winding up a push), all through the frame.
+    auto steerable = [this] {
+        const Player& runner = Runner();
+        return !runner.isDied && !runner.onJumping && !runner.IsReachedGoal() && !Game().isWin &&
+               runner.playerinfor.State >= 1.0f;
+    };
+    int steered = 0;
+    for (int f = 0; f < 60 * 10 && reports.empty(); ++f) {
+        const bool before = steerable();
+        Step();
+        if (!before || !steerable()) continue;
+        const Player& runner = Runner();
+        const glm::vec2 wanted = glm::vec2(stick->Horizontal(), stick->Vertical()) * runner.playerinfor.SpeedMove;
+        const glm::vec3 v = runner.Rig()->velocity();
+        ASSERT_NEAR(glm::distance(glm::vec2(v.x, v.z), wanted), 0.0f, 1e-4f) << "frame " << f;
+        if (stick->held()) ++steered;
+    }
+    EXPECT_GT(steered, 60 * 3) << "the bot hardly steered";
 }
 
 TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {

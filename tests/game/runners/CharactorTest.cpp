@@ -164,3 +164,36 @@ TEST_F(Runners, AResetRunnerKeepsNothingOfItsLastLife) {
 }
 
 }  // namespace
+
+// A runner travelling down the course at 3 units a second is given one driver's record: what the record
+// orders happens at once, and what it leaves out stays as it was.
+TEST_F(Runners, ARunnerCarriesOutTheOrdersItIsGivenAndKeepsTheRestOfItsMotion) {
+    const glm::vec3 right(1, 0, 0);
+    struct Case {
+        const char* name;
+        RunnerControl control;
+        bool running;
+        glm::vec3 travel;
+        glm::vec2 velocity;  // over the ground, x and z
+    };
+    const Case cases[] = {
+        {"told to run, it keeps its way", {.run = true}, true, {0, 0, 1}, {0, 3}},
+        {"turned, it keeps its velocity", {.face = right}, true, right, {0, 3}},
+        {"stopped, it stands", {.run = false}, false, {0, 0, 1}, {0, 0}},
+        {"halted, it stands still running", RunnerControl::Halt(), true, {0, 0, 1}, {0, 0}},
+        {"ahead is along the new facing", {.face = right, .ahead = 2.0f}, true, right, {2, 0}},
+        {"a velocity whatever the facing", {.velocity = glm::vec3(-1, 0, 0)}, true, {0, 0, 1}, {-1, 0}},
+    };
+    float x = -3.0f;
+    for (const Case& c : cases) {
+        NPC* npc = SpawnNPC({x, 0, 0});
+        x += 1.0f;
+        Settle();
+        npc->Drive({.face = glm::vec3(0, 0, 1), .run = true, .ahead = 3.0f});
+        npc->Drive(c.control);
+        const glm::vec3 v = npc->Rig()->velocity();
+        EXPECT_EQ(npc->IsRun(), c.running) << c.name;
+        EXPECT_NEAR(glm::dot(-npc->trans->forward(), c.travel), 1.0f, 1e-4f) << c.name;
+        EXPECT_NEAR(glm::distance(glm::vec2(v.x, v.z), c.velocity), 0.0f, 1e-4f) << c.name;
+    }
+}

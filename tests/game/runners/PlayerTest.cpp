@@ -58,6 +58,20 @@ TEST_F(PlayerRunner, RunsWhereTheJoystickOrTheKeysPointAtItsSpeed) {
     }
 }
 
+TEST_F(PlayerRunner, AStickHeldAtItsCentreRunsOnTheSpotFacingTheWayItLastPointed) {
+    Player* player = SpawnPlayer({0, 0, 0});
+    Settle();
+    Script().SetJoystick({1, 0});
+    Step(3);
+    Script().SetJoystick({0, 0});
+    Step(2);
+    const glm::vec3 p = player->transform().position();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(player->IsRun()) << "the doll sees him running";
+    EXPECT_NEAR(glm::distance(player->transform().position(), p), 0.0f, 0.02f);
+    EXPECT_NEAR(glm::dot(-player->trans->forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-4f);
+}
+
 TEST_F(PlayerRunner, APushBoosterPickedUpWidensTheRangeOnceUntilTheNextRun) {
     Player* player = SpawnPlayer({0, 0, 0});
     BoosterData& b = BoosterData::Shared();

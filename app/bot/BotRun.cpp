@@ -179,8 +179,8 @@ void BotRun::AnswerEndScreens(float now) {
         return;
     }
     const Player* player = game->player.Get();
-    if (!current_.win && player && player->causeOfDead != CauseOfDead::None)
-        current_.cause = ToString(player->causeOfDead);
+    if (!current_.win && player && player->causeOfDead() != CauseOfDead::None)
+        current_.cause = ToString(player->causeOfDead());
     const UIMainManager* ui = UIMainManager::Instance();
     const bool endShown = ui && ui->endGameCanvas && ui->endGameCanvas->IsVisible();
     if (revivePressed_ && !endShown && player && !player->isDied && Platform::Time::timeScale() > 0.0f) {

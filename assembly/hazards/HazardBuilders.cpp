@@ -47,7 +47,7 @@ Platform::GameObject* BuildDieSaw(RunnerType runner) {
     HazardArt::SawBody art = HazardArt::BuildSawBody(LookOf(runner));
     auto* body = art.root->AddComponent<DieSaw>();
     body->_runnerType = runner;
-    body->_dieType = DieType::Saw;
+    body->_dieCause = CauseOfDead::BySaw;
     body->speed = kPieceForce;
     for (const HazardArt::SawBodyPiece& piece : art.pieces) {
         auto* rig = piece.object->AddComponent<Platform::Rigidbody>();
@@ -66,7 +66,7 @@ Platform::GameObject* BuildDieLaze(RunnerType runner) {
     HazardArt::BurntBody art = HazardArt::BuildBurntBody(LookOf(runner));
     auto* body = art.root->AddComponent<DieLaze>();
     body->_runnerType = runner;
-    body->_dieType = DieType::Laze;
+    body->_dieCause = CauseOfDead::ByLaze;
     body->animator = art.animator;
     return art.root;
 }
@@ -82,8 +82,10 @@ Platform::GameObject* BuildEffect(EffectType kind) {
 void RegisterHazardTemplates(Platform::TemplateStore& store) {
     store.Register(HazardTemplates::Laze, [] { return BuildLaze(); });
     for (RunnerType runner : HazardTemplates::kRunnerTypes) {
-        store.Register(HazardTemplates::DieEffect(runner, DieType::Saw), [runner] { return BuildDieSaw(runner); });
-        store.Register(HazardTemplates::DieEffect(runner, DieType::Laze), [runner] { return BuildDieLaze(runner); });
+        store.Register(HazardTemplates::DieEffect(runner, CauseOfDead::BySaw),
+                       [runner] { return BuildDieSaw(runner); });
+        store.Register(HazardTemplates::DieEffect(runner, CauseOfDead::ByLaze),
+                       [runner] { return BuildDieLaze(runner); });
     }
     for (size_t kind = 0; kind < HazardTemplates::kEffectKinds; ++kind) {
         const auto type = static_cast<EffectType>(kind);

@@ -236,9 +236,9 @@ void Level::DestroyAllNPCs() {
     NPCs.clear();
 }
 
-DieEffect* Level::InstantiateDieEffect(RunnerType runnerType, DieType dieType, const glm::vec3& pos) {
+DieEffect* Level::InstantiateDieEffect(RunnerType runnerType, CauseOfDead cause, const glm::vec3& pos) {
     const Pool* pool = Pools();
-    DieEffect* body = pool ? pool->InstantiateDieEffect(runnerType, dieType, pos) : nullptr;
+    DieEffect* body = pool ? pool->InstantiateDieEffect(runnerType, cause, pos) : nullptr;
     if (!body) return nullptr;
     // Bodies already back in their pool are no longer this level's to give back.
     std::erase_if(_dieEffects, [](const auto& ref) { return !ref || !ref->gameObject()->activeSelf(); });

@@ -59,7 +59,7 @@ public:
     void DestroyNPC(NPC* npc);
     void DestroyAllNPCs();
     // A death body from the pool, remembered so that clearing the level gives it back.
-    DieEffect* InstantiateDieEffect(RunnerType runnerType, DieType dieType, const glm::vec3& pos);
+    DieEffect* InstantiateDieEffect(RunnerType runnerType, CauseOfDead cause, const glm::vec3& pos);
     void DestroyAllDieEffect();
     // A level that goes gives its death bodies back with it.
     void OnDestroy() override;

@@ -15,24 +15,24 @@ void Pool::DestroyNPC(Platform::GameObject* object) const { Give(npcs, object); 
 
 namespace {
 
-const Pool::Template<DieEffect>* DieTemplate(const Pool& pool, RunnerType runnerType, DieType dieType) {
+const Pool::Template<DieEffect>* DieTemplate(const Pool& pool, RunnerType runnerType, CauseOfDead cause) {
     auto it = pool._dieEffectses.find(runnerType);
-    const size_t die = static_cast<size_t>(dieType);
+    const size_t die = HazardTemplates::DieKind(cause);
     if (it != pool._dieEffectses.end() && die < it->second.size()) return &it->second[die];
     Platform::Log::Error("No death body for runner type " + std::to_string(static_cast<int>(runnerType)) +
-                         " and die type " + std::to_string(die));
+                         " and cause " + std::to_string(static_cast<int>(cause)));
     return nullptr;
 }
 
 }  // namespace
 
-DieEffect* Pool::InstantiateDieEffect(RunnerType runnerType, DieType dieType, const glm::vec3& pos) const {
-    const auto* templ = DieTemplate(*this, runnerType, dieType);
+DieEffect* Pool::InstantiateDieEffect(RunnerType runnerType, CauseOfDead cause, const glm::vec3& pos) const {
+    const auto* templ = DieTemplate(*this, runnerType, cause);
     return templ ? Take(*templ, pos) : nullptr;
 }
 
-void Pool::DestroyDieEffect(RunnerType runnerType, DieType dieType, Platform::GameObject* object) const {
-    if (const auto* templ = DieTemplate(*this, runnerType, dieType)) Give(*templ, object);
+void Pool::DestroyDieEffect(RunnerType runnerType, CauseOfDead cause, Platform::GameObject* object) const {
+    if (const auto* templ = DieTemplate(*this, runnerType, cause)) Give(*templ, object);
 }
 
 Effect* Pool::InstantiateEffect(EffectType effectType, const glm::vec3& pos) const {

@@ -25,7 +25,7 @@ struct Pool {
     using Template = Tamsort::Core::Runtime::ComponentTemplate<T>;
 
     Template<NPC> npcs{RunnerTemplates::NPC};
-    // Death bodies by runner type, each indexed by DieType.
+    // Death bodies by runner type, each indexed by HazardTemplates::DieKind.
     std::map<RunnerType, std::array<Template<DieEffect>, HazardTemplates::kDieKinds>> _dieEffectses =
         HazardTemplates::DieEffects();
     // Effects indexed by EffectType; a kind without a template is refused (logged).
@@ -33,9 +33,9 @@ struct Pool {
 
     NPC* InstantiateNPC(const glm::vec3& pos) const;
     void DestroyNPC(Platform::GameObject* object) const;
-    // nullptr (logged) for a runner type without bodies.
-    DieEffect* InstantiateDieEffect(RunnerType runnerType, DieType dieType, const glm::vec3& pos) const;
-    void DestroyDieEffect(RunnerType runnerType, DieType dieType, Platform::GameObject* object) const;
+    // The body a death of `cause` leaves; nullptr (logged) for a runner type or a cause without bodies.
+    DieEffect* InstantiateDieEffect(RunnerType runnerType, CauseOfDead cause, const glm::vec3& pos) const;
+    void DestroyDieEffect(RunnerType runnerType, CauseOfDead cause, Platform::GameObject* object) const;
     Effect* InstantiateEffect(EffectType effectType, const glm::vec3& pos) const;
     void DestroyEffect(EffectType effectType, Platform::GameObject* object) const;
 

@@ -70,8 +70,8 @@ struct RunResumedEvent : GameEvent {};
 
 // The player pushed an NPC to its death: the pop-up names it and the combo counts it.
 struct NPCPushedOutEvent : GameEvent {
-    NPCPushedOutEvent(DeadType cause_, std::string name_) : cause(cause_), name(std::move(name_)) {}
-    DeadType cause;
+    NPCPushedOutEvent(CauseOfDead cause_, std::string name_) : cause(cause_), name(std::move(name_)) {}
+    CauseOfDead cause;
     std::string name;
 };
 

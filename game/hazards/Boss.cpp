@@ -73,7 +73,7 @@ void Boss::LazedCharacter(Charactor* charactor) {
         if (auto* shot = beam->GetComponent<Laze>())
             shot->SetInfor(aim->position(), eye ? eye->position() : transform().position());
     }
-    charactor->SetLazed(DeadType::Laze_Boss);
+    charactor->SetLazed();
 }
 
 void Boss::ShowField(bool visible) {

@@ -4,7 +4,6 @@
 
 #include "game/hazards/Boss.h"
 #include "game/runners/NPC.h"
-#include "game/runners/NPCAIBehaviour.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/util/Log.h"
@@ -58,10 +57,9 @@ void BossView::Judge(Boss& doll, Charactor& runner) {
     // The state as of the NPC's last tick: one told to idle just now still reads as moving until then.
     const AIState state = npc->curAIState;
     if (state == AIState::Idle || npc->CheckRun()) {
-        npc->AiBehaviour->SetIdleWaitTime(Platform::Random::Range(kStopWaitMin, kStopWaitMax));
-        npc->AiBehaviour->ChangeState(AIState::Idle);
+        npc->StopFor(Platform::Random::Range(kStopWaitMin, kStopWaitMax));
     } else {
-        npc->gameObject()->SetTag(Tags::Untagged);
+        npc->Condemn();
         doll.SetQueueToDie(npc);
     }
     // Lying on the ground in sight is always fatal.

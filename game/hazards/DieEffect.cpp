@@ -20,7 +20,7 @@ Platform::Routine DieEffect::CoReturn() {
     Destroy();
 }
 
-void DieEffect::Destroy() { GamePool().DestroyDieEffect(_runnerType, _dieType, gameObject()); }
+void DieEffect::Destroy() { GamePool().DestroyDieEffect(_runnerType, _dieCause, gameObject()); }
 
 void DieSaw::GetPos() {
     posrigs.clear();

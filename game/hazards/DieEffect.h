@@ -18,14 +18,14 @@ namespace Doll {
 
 class CharactorSkin;
 
-// What a runner leaves behind when a saw or a laser kills it. Bodies are pooled by runner type and die type;
+// What a runner leaves behind when a saw or a laser kills it. Bodies are pooled by runner type and kind;
 // each goes back to its pool 2 s after it was dressed, or at once when the level is cleared.
 class DieEffect : public Platform::Component {
 public:
     static constexpr float kLifetime = 2.0f;
 
     RunnerType _runnerType = RunnerType::NPC;
-    DieType _dieType = DieType::Saw;
+    CauseOfDead _dieCause = CauseOfDead::BySaw;  // a cause that leaves this kind of body
     Platform::ObjRef<CharactorSkin> _charactorSkin;  // none on bodies that wear no hat or body skin
 
     // Dresses the skin (when there is one) and starts the way back to the pool.

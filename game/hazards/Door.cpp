@@ -1,12 +1,10 @@
 #include "game/hazards/Door.h"
 
 #include "game/runners/NPC.h"
-#include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/RunnerContext.h"
 #include "model/data/Config.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
-#include "platform/tween/Tween.h"
 
 namespace Doll {
 
@@ -15,22 +13,13 @@ void Door::OnTriggerEnter(Platform::Collider& other) {
     if (!object->CompareTag(Tags::Player) && !object->CompareTag(Tags::Pushed)) return;
     auto* npc = object->GetComponentInParent<NPC>();
     if (!npc || !passed_.First(*npc)) return;
-    Hold(*npc);
-    Platform::Tween::MoveZ(npc->transform(), transform().position().z + kPullDistance, kPullSeconds)
-        .SetEase(Platform::Ease::Linear)
-        .SetLink(npc->gameObject());
+    npc->HoldAtGate(WaitOf(*npc), transform().position().z + kPullDistance, kPullSeconds);
 }
 
-void Door::Hold(NPC& npc) const {
-    NPCAIBehaviour& ai = *npc.AiBehaviour;
-    if (npc.curAIState == AIState::Fall) {
-        ai.SetIsFallInBakeGate(true);
-        return;
-    }
+float Door::WaitOf(const NPC& npc) const {
     const Config& config = RunnerConfig();
     const IntelligenceTable& wait = isHard ? config.timeHardGateBaseOnNPCType : config.timeEasyGateBaseOnNPCType;
-    ai.SetIdleWaitTime(wait[static_cast<size_t>(npc.Type())]);
-    ai.ChangeState(AIState::Idle);
+    return wait[static_cast<size_t>(npc.Type())];
 }
 
 }  // namespace Doll

@@ -22,7 +22,8 @@ public:
     void OnTriggerEnter(Platform::Collider& other) override;
 
 private:
-    void Hold(NPC& npc) const;
+    // How long an NPC of its intelligence stands at this gate.
+    float WaitOf(const NPC& npc) const;
 
     RunnerOnce passed_;
 };

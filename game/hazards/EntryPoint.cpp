@@ -13,7 +13,7 @@ namespace Doll {
 void EntryPoint::OnTriggerEnter(Platform::Collider& other) {
     auto* player = other.gameObject()->GetComponentInParent<Player>();
     if (!player) return;
-    player->revivePos = revivePos;
+    player->ReachCheckpoint(revivePos.Get());
     Passed(other, *player);
 }
 

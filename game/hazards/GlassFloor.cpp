@@ -10,8 +10,6 @@
 #include "game/hazards/HazardContext.h"
 #include "game/hazards/JumpToGlass.h"
 #include "game/hazards/LiveRunner.h"
-#include "game/runners/NPC.h"
-#include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
 #include "game/runners/RunnerContext.h"
 #include "model/data/SceneConstants.h"
@@ -118,15 +116,12 @@ void GlassFloor::OnCollisionEnter(const Platform::Collision& collision) {
 }
 
 void GlassFloor::Land(Charactor& runner) {
-    runner.onGlassFloor = this;
+    runner.StandOn(*this);
     if (isHighQuality) {
         if (!CheckHolding(runner)) holdingCharactors.emplace_back(&runner);
     } else {
         BreakGlass();
-        if (auto* npc = dynamic_cast<NPC*>(&runner))
-            npc->AiBehaviour->ChangeState(AIState::Dead);
-        else
-            runner.isDied = true;  // he drops into the gap; the fall-out volume below ends his run
+        runner.DropThroughGlass();
     }
     if (!dynamic_cast<Player*>(&runner)) return;
     PlayerProfile* profile = RunnerProfile();
@@ -140,8 +135,7 @@ void GlassFloor::OnCollisionExit(const Platform::Collision& collision) {
     Charactor* runner = other ? other->GetComponentInParent<Charactor>() : nullptr;
     if (!runner || !CheckHolding(*runner)) return;
     RemoveCharactor(*runner);
-    // The end of a contact can come after the next tile's landing: that tile is his now.
-    if (runner->onGlassFloor.Get() == this) runner->onGlassFloor.Reset();
+    runner->StepOff(*this);
 }
 
 }  // namespace Doll

@@ -27,8 +27,8 @@ std::string HazardTemplates::Effect(EffectType type) {
     return std::string("Effects/") + (kind < kEffectKinds ? kEffectNames[kind] : "Unknown");
 }
 
-std::string HazardTemplates::DieEffect(RunnerType runner, DieType die) {
-    return std::string("DieEffects/") + RunnerName(runner) + (die == DieType::Saw ? "/Saw" : "/Laze");
+std::string HazardTemplates::DieEffect(RunnerType runner, CauseOfDead cause) {
+    return std::string("DieEffects/") + RunnerName(runner) + (DieKind(cause) == 0 ? "/Saw" : "/Laze");
 }
 
 std::array<HazardTemplates::Template<Doll::Effect>, HazardTemplates::kEffectKinds> HazardTemplates::Effects() {
@@ -44,7 +44,7 @@ std::map<RunnerType, std::array<HazardTemplates::Template<Doll::DieEffect>, Haza
 HazardTemplates::DieEffects() {
     std::map<RunnerType, std::array<Template<Doll::DieEffect>, kDieKinds>> out;
     for (RunnerType runner : kRunnerTypes)
-        for (DieType die : kDieTypes) out[runner][static_cast<size_t>(die)].path = DieEffect(runner, die);
+        for (CauseOfDead cause : kDieCauses) out[runner][DieKind(cause)].path = DieEffect(runner, cause);
     return out;
 }
 

@@ -2,8 +2,7 @@
 
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/LiveRunner.h"
-#include "game/runners/NPC.h"
-#include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/Charactor.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/util/Random.h"
@@ -20,13 +19,7 @@ void JumpToGlass::OnTriggerEnter(Platform::Collider& other) {
     const Platform::GameObject* to = destination.Get();
     if (!to) return;
     const glm::vec2 u = Platform::Random::insideUnitCircle() * kScatter;
-    const glm::vec3 landing = to->transform().position() + glm::vec3(u.x, 0.0f, u.y);
-    if (auto* npc = dynamic_cast<NPC*>(runner)) {
-        npc->AiBehaviour->SetJumpDestination(landing);
-        npc->AiBehaviour->ChangeState(AIState::Jump);
-        return;
-    }
-    runner->JumpTo(landing);
+    runner->JumpOnto(to->transform().position() + glm::vec3(u.x, 0.0f, u.y));
 }
 
 }  // namespace Doll

@@ -57,7 +57,7 @@ void LazeLine::OnTriggerEnter(Platform::Collider& other) {
     Platform::GameObject* object = other.gameObject();
     if (!object->CompareTag(Tags::Player) && !object->CompareTag(Tags::Pushed)) return;
     // A runner dies once, whichever of its colliders comes first; the player's laser death ends his run.
-    if (Charactor* runner = object->GetComponentInParent<Charactor>()) runner->Die(DeadType::Laze_Fence);
+    if (Charactor* runner = object->GetComponentInParent<Charactor>()) runner->Die(CauseOfDead::ByLazeFence);
 }
 
 }  // namespace Doll

@@ -46,20 +46,19 @@ void LoseCheck::OnTriggerEnter(Platform::Collider& other) {
     Level* level = game ? game->currentLevel.Get() : nullptr;
     CharactorManager* roster = game ? game->charactorManager.Get() : nullptr;
     if (level && roster && !roster->canSpawn) level->SetTotalPlayers(level->TotalPlayers() - 1);
-    runner->deadType = DeadType::Fall;
+    auto* player = dynamic_cast<Player*>(runner);
+    // The player's fall from the glass bridge (from a tile, or after its checkpoint) is the glass's; any other
+    // is a fall off the course.
+    const bool byGlass = player && (player->onGlassFloor || player->preGlassFloor || player->revivePos);
+    runner->FallOut(byGlass ? CauseOfDead::ByGlass : CauseOfDead::ByFallOut);
 
     if (auto* npc = dynamic_cast<NPC*>(runner)) {
         if (level) level->DestroyNPC(npc);
         return;
     }
-    auto* player = dynamic_cast<Player*>(runner);
     if (!player) return;
     if (Platform::Joystick* joystick = Platform::Joystick::Find("Joystick")) joystick->Disable();
     if (game) game->EndGame(false, 0, 1.0f, 0);
-    // A fall from the glass bridge (from a tile, or after its checkpoint) is the glass's; any other is a fall
-    // off the course.
-    const bool byGlass = player->onGlassFloor || player->preGlassFloor || player->revivePos;
-    player->causeOfDead = byGlass ? CauseOfDead::ByGlass : CauseOfDead::ByFallOut;
 }
 
 }  // namespace Doll

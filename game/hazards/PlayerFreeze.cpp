@@ -1,7 +1,6 @@
 #include "game/hazards/PlayerFreeze.h"
 
 #include "game/runners/NPC.h"
-#include "game/runners/NPCAIBehaviour.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -33,13 +32,11 @@ void PlayerFreeze::OnTriggerEnter(Platform::Collider& other) { Freeze(other); }
 void PlayerFreeze::OnTriggerStay(Platform::Collider& other) { Freeze(other); }
 
 void PlayerFreeze::Freeze(Platform::Collider& other) {
-    NPC* npc = LiveNPC(other);
-    if (npc && npc->curAIState == AIState::Move) npc->AiBehaviour->ChangeState(AIState::Freeze);
+    if (NPC* npc = LiveNPC(other)) npc->Freeze();
 }
 
 void PlayerFreeze::OnTriggerExit(Platform::Collider& other) {
-    NPC* npc = LiveNPC(other);
-    if (npc && npc->curAIState == AIState::Freeze) npc->AiBehaviour->ChangeState(AIState::Move);
+    if (NPC* npc = LiveNPC(other)) npc->Unfreeze();
 }
 
 

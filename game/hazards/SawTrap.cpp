@@ -95,7 +95,7 @@ void SawBlade::OnTriggerEnter(Platform::Collider& other) {
     if (!object->CompareTag(Tags::Player) && !object->CompareTag(Tags::Pushed)) return;
     Charactor* runner = object->GetComponentInParent<Charactor>();
     if (!runner || runner->isDied) return;
-    runner->Die(DeadType::Saw);
+    runner->Die(CauseOfDead::BySaw);
     // A runner meets the blade with each of its colliders, and a death may be refused: only the contact
     // that killed the player ends his run.
     if (!runner->isDied || runner->type != TeamType::Player) return;

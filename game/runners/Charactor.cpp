@@ -43,6 +43,16 @@ RankWalk RankWalkOf(int rank) {
 
 }  // namespace
 
+void Charactor::Drive(const RunnerControl& control) {
+    if (control.face) FaceTravel(*control.face);
+    if (control.run) SetIsRun(*control.run);
+    if (control.velocity)
+        Steer(*control.velocity);
+    else if (control.ahead)
+        Steer(TravelDirection() * *control.ahead);
+    if (control.hopTo) JumpTo(*control.hopTo);
+}
+
 void Charactor::SetIsRun(bool value) {
     isRun = value;
     if (anim) anim->SetBool(Param::Run, value);
@@ -109,9 +119,9 @@ void Charactor::SetCrown(int rank) {
     crownSwitcher->Switch(rank);
 }
 
-void Charactor::Die(DeadType dieBy) {
+void Charactor::Die(CauseOfDead cause) {
     if (isDied) return;
-    deadType = dieBy;
+    causeOfDead_ = cause;
     isDied = true;
     if (rig) {
         rig->SetVelocity(glm::vec3(0.0f));
@@ -121,14 +131,15 @@ void Charactor::Die(DeadType dieBy) {
     if (colTrigger) colTrigger->SetEnabled(false);
     gameObject()->SetLayer(Layers::Default);
     if (CharactorName) CharactorName->ChangeState(false);
-    switch (dieBy) {
-        case DeadType::Saw: DieSaw(); break;
-        case DeadType::Laze_Fence:
-        case DeadType::Laze_Boss: DieLaze(); break;
-        case DeadType::Fall:
-        case DeadType::None: break;  // the fall-out volume takes care of falls
+    switch (cause) {
+        case CauseOfDead::BySaw: DieSaw(); break;
+        case CauseOfDead::ByLazeFence:
+        case CauseOfDead::ByLaze: DieLaze(); break;
+        default: break;  // the body is left as it is: a fall is the fall-out volume's
     }
 }
+
+void Charactor::FallOut(CauseOfDead cause) { causeOfDead_ = cause; }
 
 void Charactor::DieSaw() {
     if (trans) trans->gameObject()->SetActive(false);
@@ -141,6 +152,14 @@ void Charactor::LeaveGlass() {
     preGlassFloor.Reset();
 }
 
+void Charactor::DropThroughGlass() { isDied = true; }
+
+void Charactor::StandOn(GlassFloor& tile) { onGlassFloor = &tile; }
+
+void Charactor::StepOff(const GlassFloor& tile) {
+    if (onGlassFloor.Get() == &tile) onGlassFloor.Reset();
+}
+
 void Charactor::DieLaze() {
     LeaveGlass();
     if (dau) dau->SetActive(false);
@@ -149,25 +168,27 @@ void Charactor::DieLaze() {
 }
 
 Platform::Routine Charactor::DisableBody() {
+    // The laser that burnt it, whatever happens to the runner meanwhile.
+    const CauseOfDead cause = causeOfDead_;
     PlayRunnerEffect(EffectType::Fire, transform().position(), 1.0f);
     co_await Platform::WaitForSeconds{0.9f};
     if (trans) trans->gameObject()->SetActive(false);
     // The player's body wears his skin; an NPC's wears none (it never wore the player's).
     const PlayerProfile* profile = type == TeamType::Player ? RunnerProfile() : nullptr;
-    DieEffect* corpse = SpawnDeathBody(DieType::Laze, profile ? profile->hatUse : HatType::None,
+    DieEffect* corpse = SpawnDeathBody(cause, profile ? profile->hatUse : HatType::None,
                                        profile ? profile->bodyUse : BodyType::None);
     if (corpse && trans) corpse->transform().SetEulerAngles(trans->eulerAngles());
 }
 
-DieEffect* Charactor::SpawnDeathBody(DieType die, HatType hat, BodyType bodyType) {
+DieEffect* Charactor::SpawnDeathBody(CauseOfDead cause, HatType hat, BodyType bodyType) {
     GameController* gc = GameController::Instance();
     Level* level = gc ? gc->currentLevel.Get() : nullptr;
-    DieEffect* corpse = level ? level->InstantiateDieEffect(runnerType, die, transform().position()) : nullptr;
+    DieEffect* corpse = level ? level->InstantiateDieEffect(runnerType, cause, transform().position()) : nullptr;
     if (corpse) corpse->SetInfor(type, hat, bodyType);
     return corpse;
 }
 
-void Charactor::SetLazed(DeadType deathType) {
+void Charactor::SetLazed() {
     if (isLazed) return;
     isLazed = true;
     if (fx_Die) fx_Die->Play();
@@ -178,7 +199,7 @@ void Charactor::SetLazed(DeadType deathType) {
             dau->transform().SetEulerAngles(cam->transform().eulerAngles());
         dau->SetActive(true);
     }
-    Die(deathType);
+    Die(CauseOfDead::ByLaze);
 }
 
 void Charactor::JumpTo(glm::vec3 des) {
@@ -210,6 +231,10 @@ void Charactor::JumpTo(glm::vec3 des) {
             if (rig) rig->SetUseGravity(gravity);
             PlayRunnerEffect(EffectType::Jump, transform().position(), 1.0f);
         });
+}
+
+void Charactor::Launch(const glm::vec3& impulse) {
+    if (rig) rig->AddForce(impulse, Platform::ForceMode::Impulse);
 }
 
 void Charactor::MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete) {

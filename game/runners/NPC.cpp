@@ -118,7 +118,7 @@ void NPC::ResetProperties() {
     Charactor::ResetProperties();
     isFindedNext = false;
     SetIsReachedGoal(false);
-    deadType = DeadType::None;
+    causeOfDead_ = CauseOfDead::None;
     SetTint(baseTint);
 }
 
@@ -131,11 +131,11 @@ void NPC::Stop() {
     AiBehaviour->Stop();
     Platform::Tween::Kill(transform());
     // It was carried by its velocity: without ticks it must stand still.
-    Halt();
+    Drive(RunnerControl::Halt());
     ReturnSmoke();
 }
 
-void NPC::SetRotate(const glm::vec3& dir) { FaceTravel(dir); }
+void NPC::SetRotate(const glm::vec3& dir) { Drive({.face = dir}); }
 
 void NPC::Move(float dt) {
     RandomDirection(dt);
@@ -147,7 +147,7 @@ void NPC::Move(float dt) {
         if (now != AIState::Move && now != AIState::Freeze) return;
     }
     DodgeTabe(transform().position());
-    Steer(TravelDirection() * speed);
+    Drive({.ahead = speed});
 }
 
 void NPC::RandomDirection(float dt) {
@@ -197,8 +197,7 @@ void NPC::DodgeSaw(const glm::vec3& origin, const glm::vec3& direction) {
     const glm::vec3 self = transform().position();
     const auto* mover = hit.collider->gameObject()->GetComponentInParent<MovingObstacle>();
     if (mover && mover->IsMoving() && intelligenceType == IntelligenceType::SuperSmart && blade.z - self.z > 0.6f) {
-        AiBehaviour->SetIdleWaitTime(Random::Range(0.5f, 0.8f));
-        AiBehaviour->ChangeState(AIState::Idle);
+        StopFor(Random::Range(0.5f, 0.8f));
         return;
     }
     // Forward and away from the blade.
@@ -228,6 +227,30 @@ void NPC::Pushed(const glm::vec3& dir) {
     SetRotate(dir);
     SetSmoke();
     AiBehaviour->ChangeState(AIState::Fall);
+}
+
+void NPC::StopFor(float seconds) {
+    AiBehaviour->SetIdleWaitTime(seconds);
+    AiBehaviour->ChangeState(AIState::Idle);
+}
+
+void NPC::Condemn() { gameObject()->SetTag(Tags::Untagged); }
+
+void NPC::Freeze() {
+    if (curAIState == AIState::Move) AiBehaviour->ChangeState(AIState::Freeze);
+}
+
+void NPC::Unfreeze() {
+    if (curAIState == AIState::Freeze) AiBehaviour->ChangeState(AIState::Move);
+}
+
+void NPC::HoldAtGate(float wait, float z, float seconds) {
+    // Knocked down it slides through, and waits once it is up.
+    if (curAIState == AIState::Fall)
+        AiBehaviour->SetIsFallInBakeGate(true);
+    else
+        StopFor(wait);
+    Platform::Tween::MoveZ(transform(), z, seconds).SetEase(Platform::Ease::Linear).SetLink(gameObject());
 }
 
 void NPC::SetSmoke() {
@@ -269,7 +292,7 @@ void NPC::OutFreezed() {
 
 void NPC::DieSaw() {
     Charactor::DieSaw();
-    if (DieEffect* corpse = SpawnDeathBody(DieType::Saw, HatType::None, BodyType::None)) corpse->Force();
+    if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, HatType::None, BodyType::None)) corpse->Force();
     AiBehaviour->ChangeState(AIState::Dead);
     DestroyInLevel(this);
 }
@@ -280,6 +303,11 @@ void NPC::DieLaze() {
     StartCoroutine(CoDestroyAfterLaze());
 }
 
+void NPC::DropThroughGlass() {
+    if (rig) rig->SetVelocity(glm::vec3(0.0f));
+    AiBehaviour->ChangeState(AIState::Dead);
+}
+
 Platform::Routine NPC::CoDestroyAfterLaze() {
     co_await Platform::WaitForSeconds{2.0f};
     DestroyInLevel(this);
@@ -288,6 +316,11 @@ Platform::Routine NPC::CoDestroyAfterLaze() {
 void NPC::JumpTo(glm::vec3 destination) {
     Charactor::JumpTo(destination);
     isFindedNext = false;
+}
+
+void NPC::JumpOnto(const glm::vec3& landing) {
+    AiBehaviour->SetJumpDestination(landing);
+    AiBehaviour->ChangeState(AIState::Jump);
 }
 
 void NPC::RespawnNPC() {
@@ -301,8 +334,7 @@ Platform::Routine NPC::CoRespawn() {
     if (rig) rig->SetVelocity(glm::vec3(0.0f));
     co_await Platform::WaitForSeconds{0.4f};
     ResetProperties();
-    AiBehaviour->SetIdleWaitTime(0.1f);
-    AiBehaviour->ChangeState(AIState::Idle);
+    StopFor(0.1f);
     isDied = false;
     SetIsReachedGoal(false);
 }
@@ -314,9 +346,6 @@ void NPC::OnTickableUpdated(float dt) {
     curAIState = AiBehaviour->GetCurrentState();
 }
 
-void NPC::OnRankPosReached() {
-    AiBehaviour->SetIdleWaitTime(IdleAction::waitInfinite);
-    AiBehaviour->ChangeState(AIState::Idle);
-}
+void NPC::OnRankPosReached() { StopFor(IdleAction::waitInfinite); }
 
 }  // namespace Doll

@@ -54,6 +54,16 @@ public:
     bool CheckRun();
     // Knocked over by the player, away along dir.
     void Pushed(const glm::vec3& dir);
+    // Stands for `seconds` (IdleAction::waitInfinite: for good), then runs on.
+    void StopFor(float seconds);
+    // Condemned by the doll to be shot: the course's hazards no longer take it for a live runner.
+    void Condemn();
+    // In the player's freeze aura a running NPC is slowed, until it leaves the aura.
+    void Freeze();
+    void Unfreeze();
+    // Held at a cookie gate: stands for `wait` seconds (one knocked down waits once it is up instead) while
+    // it is pulled along the course to `z` over `seconds`.
+    void HoldAtGate(float wait, float z, float seconds);
     void SetSmoke();
     // Saws (SuperSmart waits for a moving one) and laser fences; Smart and SuperSmart only.
     void DodgeObstacles();
@@ -62,8 +72,12 @@ public:
     void OutFreezed();
     void DieSaw() override;
     void DieLaze() override;
+    // Its AI is dead at once; the drop starts from rest.
+    void DropThroughGlass() override;
     // A hop chooses the next tile again on landing.
     void JumpTo(glm::vec3 destination) override;
+    // The AI hops, then waits the bridge delay of its intelligence.
+    void JumpOnto(const glm::vec3& landing) override;
     // Back at the home position after 0.4 s, running again 0.1 s later.
     void RespawnNPC();
     void InitAIBehaviour();

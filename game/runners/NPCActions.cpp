@@ -13,7 +13,6 @@
 #include "game/runners/RunnerContext.h"
 #include "model/data/Config.h"
 #include "model/data/SceneConstants.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/util/Random.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
@@ -26,17 +25,6 @@ using Tamsort::Tracking::TrackingParameter;
 
 namespace {
 
-const char* DeadTypeName(DeadType type) {
-    switch (type) {
-        case DeadType::Saw: return "Saw";
-        case DeadType::Laze_Fence: return "Laze_Fence";
-        case DeadType::Laze_Boss: return "Laze_Boss";
-        case DeadType::Fall: return "Fall";
-        case DeadType::None: return "None";
-    }
-    return "None";
-}
-
 float ForType(const IntelligenceTable& table, IntelligenceType type) { return table[static_cast<size_t>(type)]; }
 
 }  // namespace
@@ -44,7 +32,7 @@ float ForType(const IntelligenceTable& table, IntelligenceType type) { return ta
 // ---- Idle ----
 
 void IdleAction::OnEnter() {
-    aiController->SetIsRun(false);
+    aiController->Drive({.run = false});
     timer = aiBehaviour->IdleWaitTime();
 }
 
@@ -65,7 +53,8 @@ void IdleAction::OnExit() {
 // ---- Move ----
 
 void MoveAction::OnEnter() {
-    aiController->SetIsRun(true);
+    // Its way comes with its first tick.
+    aiController->Drive({.run = true});
     // Running again, it is no longer the player's victim.
     aiController->gameObject()->SetTag(Tags::Player);
 }
@@ -74,10 +63,7 @@ void MoveAction::OnUpdate(float dt) { aiController->Move(dt); }
 
 // ---- Jump ----
 
-void JumpAction::OnEnter() {
-    aiController->SetIsRun(false);
-    aiController->JumpTo(aiBehaviour->JumpDestination());
-}
+void JumpAction::OnEnter() { aiController->Drive({.run = false, .hopTo = aiBehaviour->JumpDestination()}); }
 
 void JumpAction::OnUpdate(float) {
     if (aiController->onJumping) return;
@@ -88,7 +74,7 @@ void JumpAction::OnUpdate(float) {
 // ---- Fall ----
 
 void FallAction::OnEnter() {
-    aiController->SetIsRun(false);
+    aiController->Drive({.run = false});
     aiController->Falling();
     standingUpRoutine = aiController->StartCoroutine(StandingUp());
 }
@@ -112,17 +98,17 @@ Platform::Routine FallAction::StandingUp() {
 // ---- Dead ----
 
 void DeadAction::OnEnter() {
-    if (Platform::Rigidbody* rig = aiController->Rig()) rig->SetVelocity(glm::vec3(0.0f));
     const std::string level = std::to_string(TrackedLevel());
     if (aiController->gameObject()->CompareTag(Tags::Pushed)) {
         const Doll::CharactorName* tag = aiController->CharactorName.Get();
-        Tamsort::Core::Runtime::EventManager::Instance().Raise(NPCPushedOutEvent(aiController->deadType, tag ? tag->GetName() : std::string()));
+        Tamsort::Core::Runtime::EventManager::Instance().Raise(
+            NPCPushedOutEvent(aiController->causeOfDead(), tag ? tag->GetName() : std::string()));
         TrackingManager::TrackEvent(TrackingEvent::kill_npc, TrackingParameter::level, level);
         if (GameController* gc = GameController::Instance(); gc && gc->player) gc->player->playerinfor.numberNPCKilled += 1;
     }
     TrackingManager::TrackEvent(TrackingEvent::die, TrackingParameter::level, level, TrackingParameter::die_type,
-                                DeadTypeName(aiController->deadType));
-    aiController->SetIsRun(false);
+                                DieTypeName(aiController->causeOfDead()));
+    aiController->Drive({.run = false});
 }
 
 // ---- Freeze ----

@@ -11,6 +11,7 @@
 #include "game/runners/CharactorSkin.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/PlayerInput.h"
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
 #include "model/data/BoosterData.h"
@@ -19,7 +20,6 @@
 #include "model/data/SpriteCollection.h"
 #include "model/profile/PlayerProfile.h"
 #include "platform/anim/Animator.h"
-#include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"
@@ -91,7 +91,7 @@ void Player::SetName() {
 }
 
 void Player::SetInfo() {
-    causeOfDead = CauseOfDead::None;
+    causeOfDead_ = CauseOfDead::None;
     if (fxmoney) fxmoney->Stop();
     gameObject()->SetActive(true);
     if (_capsuleCollider) _capsuleCollider->SetRadius(Boosters().basePushRange);
@@ -136,40 +136,27 @@ void Player::SetBooster(BoosterType booster) {
     }
 }
 
+void Player::ReachCheckpoint(Platform::GameObject* revivePoint) { revivePos = revivePoint; }
+
 void Player::OnTickableUpdated(float) {
     const GameController* gc = GameController::Instance();
     if (isDied || isLazed || (gc && gc->isWin) || isReachedGoal || onJumping) {
-        Halt();
+        Drive(RunnerControl::Halt());
         return;
     }
-    SetIsRun(true);
-    Joystick* joystick = FindJoystick();
-    if (joystick && joystick->held()) {
-        if (PlayerProfile* profile = RunnerProfile()) {
-            TutorialProfile& tutorial = profile->TutorialProfile;
-            if (tutorial.currentTutorType == TutorType::Move || tutorial.currentTutorType == TutorType::Push) {
-                Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialDoneEvent(2.0f));
-                tutorial.SaveDoneTutor(tutorial.currentTutorType);
-            }
-        }
-        Move(joystick->Horizontal(), joystick->Vertical());
-        return;
-    }
-    const float h = Platform::Input::GetAxisRaw(Axes::Horizontal);
-    const float v = Platform::Input::GetAxisRaw(Axes::Vertical);
-    if (h == 0.0f && v == 0.0f) {
-        SetIsRun(false);
-        if (joystick) joystick->MoveStick({0.0f, 0.0f});
-        return;
-    }
-    Move(h, v);
-    if (joystick) joystick->MoveStick({h, v});
+    const PlayerInput input =
+        PlayerInput::Read(FindJoystick(), transform(), playerinfor.State * playerinfor.SpeedMove);
+    Drive(input.control);
+    if (input.stickHeld) CompleteStickTutorial();
 }
 
-void Player::Move(float h, float v) {
-    const float speed = playerinfor.State * playerinfor.SpeedMove;
-    Steer(transform().TransformDirection({h * speed, 0.0f, v * speed}));
-    if (h != 0.0f || v != 0.0f) FaceTravel(glm::normalize(glm::vec3(h, 0.0f, v)));
+void Player::CompleteStickTutorial() {
+    PlayerProfile* profile = RunnerProfile();
+    if (!profile) return;
+    TutorialProfile& tutorial = profile->TutorialProfile;
+    if (tutorial.currentTutorType != TutorType::Move && tutorial.currentTutorType != TutorType::Push) return;
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialDoneEvent(2.0f));
+    tutorial.SaveDoneTutor(tutorial.currentTutorType);
 }
 
 Platform::Routine Player::Push(NPC* npc) {
@@ -182,10 +169,10 @@ Platform::Routine Player::Push(NPC* npc) {
     glm::vec3 d(other.x - self.x, 0.0f, other.z - self.z);
     // Two runners on one point: the shove goes the way the player is travelling.
     d = glm::dot(d, d) > 1e-8f ? glm::normalize(d) : TravelDirection();
-    FaceTravel(d);
     npc->Pushed(d);
     playerinfor.State = 0.0f;
-    Halt();
+    // Turned to the shove, standing through the wind-up.
+    Drive({.face = d, .velocity = glm::vec3(0.0f)});
     if (anim) anim->SetTrigger(Constant::AnimatorParameter::Push);
     co_await Platform::WaitForSeconds{kPushWindUp};
     playerinfor.State = 1.0f;
@@ -193,21 +180,19 @@ Platform::Routine Player::Push(NPC* npc) {
     // The wind-up gave the NPC time to die, leave the course or come back as a new runner.
     NPC* still = target.Get();
     if (!still || still->life() != life || still->isDied || !still->gameObject()->activeInHierarchy()) co_return;
-    if (Platform::Rigidbody* body = still->Rig()) body->AddForce(d * playerinfor.Force, Platform::ForceMode::Impulse);
+    still->Launch(d * playerinfor.Force);
 }
 
 void Player::DieSaw() {
     Charactor::DieSaw();
     const PlayerProfile* profile = RunnerProfile();
-    if (DieEffect* corpse = SpawnDeathBody(DieType::Saw, profile ? profile->hatUse : HatType::None,
+    if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, profile ? profile->hatUse : HatType::None,
                                            profile ? profile->bodyUse : BodyType::Varrow456))
         corpse->Force();
-    causeOfDead = CauseOfDead::BySaw;
 }
 
 void Player::DieLaze() {
     Charactor::DieLaze();
-    causeOfDead = CauseOfDead::ByLaze;
     GameController::SetJoystickEnabled(false);
     if (GameController* gc = GameController::Instance()) gc->EndGame(false, 0, 2.0f, 0);
 }
@@ -221,8 +206,9 @@ void Player::Revive() {
         root.SetPosition(point->transform().position());
     } else {
         const float z = root.position().z;
-        switch (causeOfDead) {
+        switch (causeOfDead_) {
             case CauseOfDead::BySaw:
+            case CauseOfDead::ByLazeFence:
             case CauseOfDead::ByLaze: root.SetPosition({0, 0, z - 2}); break;
             case CauseOfDead::ByFallOut: root.SetPosition({0, 1, z - 2}); break;
             case CauseOfDead::ByBake:
@@ -240,7 +226,7 @@ void Player::Revive() {
         fxSmoke->gameObject()->SetActive(true);
         fxSmoke->Play();
     }
-    TrackingManager::TrackEvent(TrackingEvent::revive, TrackingParameter::revive, ToString(causeOfDead));
+    TrackingManager::TrackEvent(TrackingEvent::revive, TrackingParameter::revive, ToString(causeOfDead_));
 }
 
 void PlayerPush::OnTriggerEnter(Platform::Collider& other) {

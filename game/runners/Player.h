@@ -25,7 +25,6 @@ public:
     Platform::Transform* pushPos = nullptr;                        // where the push burst shows
     Platform::ObjRef<PlayerFreeze> freezer;                        // the freeze aura, shown by its booster
     PlayerInfor playerinfor;
-    CauseOfDead causeOfDead = CauseOfDead::None;
 
     Player() { type = TeamType::Player; }
 
@@ -37,6 +36,8 @@ public:
     void Revive();
     // A booster picked up on the course.
     void SetBooster(BoosterType booster);
+    // Past a checkpoint: a revive puts him at its revive point from now on.
+    void ReachCheckpoint(Platform::GameObject* revivePoint);
     // The name tag from the profile.
     void SetName();
     // The push: knocks the NPC over, winds up 0.2 s standing still, then shoves it.
@@ -52,7 +53,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void Move(float h, float v);
+    // The Move and the Push tutorials are done once the stick is used.
+    void CompleteStickTutorial();
     void ShowFreezeAura();
     void OnHatChanged(const HatChangeEvent& e);
     void OnBodyChanged(const BodyChangeEvent& e);

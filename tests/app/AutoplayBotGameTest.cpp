@@ -12,7 +12,9 @@
 #include "game/hazards/FieldOfView.h"
 #include "game/runners/Player.h"
 #include "model/data/Enums.h"
+#include "platform/input/Joystick.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/game/flow/GameFlowFixture.h"
@@ -92,13 +94,41 @@ TEST_F(AutoplayBotGame, SurvivesTheDollLevelStandingStillWheneverSheLooksAtIt) {
     EXPECT_EQ(bot.directPresses(), 0);
 }
 
+// The bot plays as a finger would: whenever its runner may be steered, the runner goes where the stick points
+// at his speed, and stands while the stick is let go.
+TEST_F(AutoplayBotGame, MovesItsRunnerOnlyThroughTheStick) {
+    PlayLevel(0);
+    AddBot(1);
+    ASSERT_TRUE(StepUntilRacing());
+    const Platform::Joystick* stick = Platform::Joystick::Find("Joystick");
+    ASSERT_NE(stick, nullptr);
+    // Free to steer, and at full speed (not winding up a push), all through the frame.
+    auto steerable = [this] {
+        const Player& runner = Runner();
+        return !runner.isDied && !runner.onJumping && !runner.IsReachedGoal() && !Game().isWin &&
+               runner.playerinfor.State >= 1.0f;
+    };
+    int steered = 0;
+    for (int f = 0; f < 60 * 10 && reports.empty(); ++f) {
+        const bool before = steerable();
+        Step();
+        if (!before || !steerable()) continue;
+        const Player& runner = Runner();
+        const glm::vec2 wanted = glm::vec2(stick->Horizontal(), stick->Vertical()) * runner.playerinfor.SpeedMove;
+        const glm::vec3 v = runner.Rig()->velocity();
+        ASSERT_NEAR(glm::distance(glm::vec2(v.x, v.z), wanted), 0.0f, 1e-4f) << "frame " << f;
+        if (stick->held()) ++steered;
+    }
+    EXPECT_GT(steered, 60 * 3) << "the bot hardly steered";
+}
+
 TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {
     PlayLevel(0);
     const Autoplay& bot = AddBot(1);
     ASSERT_TRUE(StepUntilRacing());
     Step(60);
     const Platform::GameObject* level = Game().currentLevel->gameObject();
-    Runner().Die(DeadType::Laze_Fence);
+    Runner().Die(CauseOfDead::ByLazeFence);
     ASSERT_TRUE(StepUntil([&] { return EndScreenShown(); }, 60 * 5));
     // The revive: the lose screen goes and the same run goes on, on the same course.
     ASSERT_TRUE(StepUntil([&] { return !EndScreenShown() && !Runner().isDied && Platform::Time::timeScale() > 0.0f; },
@@ -109,7 +139,7 @@ TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {
     EXPECT_TRUE(Runner().IsRun()) << "the bot did not run on after the revive";
 
     // The second loss of the run has no revive left: retry.
-    Runner().Die(DeadType::Laze_Fence);
+    Runner().Die(CauseOfDead::ByLazeFence);
     ASSERT_TRUE(StepUntilReports(1, 60 * 15));
     EXPECT_FALSE(reports[0].win);
     EXPECT_EQ(reports[0].level, 0);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "tests/ui/ScreensFixture.h"
+#include "ui/framework/Icons.h"
 #include "ui/framework/Pictures.h"
 #include "ui/framework/UiTheme.h"
 #include "ui/run/RankingCanvas.h"
@@ -15,10 +18,11 @@ class RunHud : public DollTest::ScreensFixture {
 protected:
     RankingCanvas& Ranking() { return *Ui().ingameCanvas->RankingCanvas; }
     PopUpCanvas& Notices() { return *Ui().PopUpCanvas; }
-    int ShownIcon() {
-        for (size_t i = 0; i < Notices().icons.size(); ++i)
-            if (Notices().icons[i]->activeSelf()) return static_cast<int>(i);
-        return -1;
+    // The picture beside the notice on screen; none without one.
+    Platform::TexturePtr ShownIcon() {
+        for (const auto& icon : Notices().icons)
+            if (icon->activeSelf()) return icon->GetComponent<Platform::UiImage>()->texture;
+        return nullptr;
     }
 };
 
@@ -49,26 +53,40 @@ TEST_F(RunHud, RankingRowsShowPositionFlagAndNameWithThePlayerInRed) {
 }
 
 TEST_F(RunHud, KillNoticesComeOneAtATimeOldestFirst) {
-    Notices().SetInfo(DeadType::Saw, "Ann");
-    Notices().SetInfo(DeadType::Fall, "Bob");
+    Notices().SetInfo(CauseOfDead::BySaw, "Ann");
+    Notices().SetInfo(CauseOfDead::ByFallOut, "Bob");
     Step();
     EXPECT_EQ(Notices().text->text(), "You Killed Ann");
-    EXPECT_EQ(ShownIcon(), static_cast<int>(DeadType::Saw));
+    EXPECT_EQ(ShownIcon(), IconTexture(Icon::Saw));
     EXPECT_TRUE(Notices().IsVisible());
     StepSeconds(Notices().timeShowIcon - 0.1f);
     EXPECT_EQ(Notices().text->text(), "You Killed Ann");
     StepSeconds(0.2f);
     EXPECT_EQ(Notices().text->text(), "You Killed Bob");
-    EXPECT_EQ(ShownIcon(), static_cast<int>(DeadType::Fall));
+    EXPECT_EQ(ShownIcon(), IconTexture(Icon::Fall));
     StepSeconds(Notices().timeShowIcon + 0.1f);
     EXPECT_FALSE(Notices().IsVisible());
     EXPECT_TRUE(Notices().popupQueue.empty());
 
-    // A dead type without an icon still tells the kill.
-    Notices().SetInfo(static_cast<DeadType>(9), "Cy");
+    // A death without an icon still tells the kill.
+    Notices().SetInfo(static_cast<CauseOfDead>(9), "Cy");
     Step();
     EXPECT_EQ(Notices().text->text(), "You Killed Cy");
-    EXPECT_EQ(ShownIcon(), -1);
+    EXPECT_EQ(ShownIcon(), nullptr);
+}
+
+TEST_F(RunHud, AKillNoticeShowsWhatKilledTheRunnerTellingTheTwoLasersApart) {
+    const std::pair<CauseOfDead, Icon> cases[] = {{CauseOfDead::BySaw, Icon::Saw},
+                                                  {CauseOfDead::ByLazeFence, Icon::Laser},
+                                                  {CauseOfDead::ByLaze, Icon::DollEye},
+                                                  {CauseOfDead::ByFallOut, Icon::Fall},
+                                                  {CauseOfDead::None, Icon::Skull}};
+    for (const auto& [cause, icon] : cases) {
+        Notices().SetInfo(cause, "Di");
+        Step();
+        EXPECT_EQ(ShownIcon(), IconTexture(icon)) << static_cast<int>(cause);
+        StepSeconds(Notices().timeShowIcon + 0.1f);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,26 @@ namespace Doll {
 
 namespace Kit = ScreenKit;
 
+namespace {
+
+constexpr Icon kIcons[std::tuple_size_v<decltype(PopUpCanvas::icons)>] = {Icon::Saw, Icon::Laser, Icon::DollEye,
+                                                                           Icon::Fall, Icon::Skull};
+
+// The index in `icons` of the picture of a death; -1 for a death the notice has no picture of.
+int IconOf(CauseOfDead cause) {
+    switch (cause) {
+        case CauseOfDead::BySaw: return 0;
+        case CauseOfDead::ByLazeFence: return 1;
+        case CauseOfDead::ByLaze: return 2;
+        case CauseOfDead::ByFallOut:
+        case CauseOfDead::ByGlass: return 3;
+        case CauseOfDead::None: return 4;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
 PopUpCanvas* PopUpCanvas::Create(Platform::Transform& parent, Platform::Transform& bonusParent) {
     Platform::UiPanel* panel = Kit::Panel(parent, "PopUpCanvas", /*dimmed=*/false);
     auto* popup = panel->gameObject()->AddComponent<PopUpCanvas>();
@@ -23,9 +43,9 @@ PopUpCanvas* PopUpCanvas::Create(Platform::Transform& parent, Platform::Transfor
     bg->outlineColor = UiTheme::Pink;
     bg->outlineWidth = 6.0f;
     popup->popupBG = bg->gameObject();
-    const Icon byDeadType[] = {Icon::Saw, Icon::Laser, Icon::DollEye, Icon::Fall, Icon::Skull};
     for (size_t i = 0; i < popup->icons.size(); ++i) {
-        Platform::GameObject* icon = Kit::IconImage(bg->transform(), "Icon", {-310, 0}, {92, 92}, byDeadType[i])->gameObject();
+        Platform::GameObject* icon =
+            Kit::IconImage(bg->transform(), "Icon", {-310, 0}, {92, 92}, kIcons[i])->gameObject();
         icon->SetActive(false);
         popup->icons[i] = icon;
     }
@@ -36,8 +56,8 @@ PopUpCanvas* PopUpCanvas::Create(Platform::Transform& parent, Platform::Transfor
     return popup;
 }
 
-void PopUpCanvas::SetInfo(DeadType type, const std::string& charName) {
-    popupQueue.emplace_back(static_cast<int>(type), baseString + charName);
+void PopUpCanvas::SetInfo(CauseOfDead cause, const std::string& charName) {
+    popupQueue.emplace_back(IconOf(cause), baseString + charName);
 }
 
 void PopUpCanvas::Update() {
@@ -47,12 +67,11 @@ void PopUpCanvas::Update() {
         Hide();
     if (popupQueue.empty() || timer > 0.0f) return;
     TurnOffIcon();
-    auto [type, message] = std::move(popupQueue.front());
+    auto [icon, message] = std::move(popupQueue.front());
     popupQueue.pop_front();
-    currentDeadType = type;
-    // A dead type without an icon shows the message alone.
-    if (type >= 0 && type < static_cast<int>(icons.size()))
-        SetShown(icons[static_cast<size_t>(type)], true);
+    currentIcon = icon;
+    // A death without an icon shows the message alone.
+    if (icon >= 0 && icon < static_cast<int>(icons.size())) SetShown(icons[static_cast<size_t>(icon)], true);
     if (Platform::UiLabel* label = text.Get()) label->SetText(std::move(message));
     timer = timeShowIcon;
     Show();

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(HazardTrapBodies, ASawBodyBurstsApartAndIsWholeAgainWhenReused) {
-    auto* body = static_cast<DieSaw*>(GamePool().InstantiateDieEffect(RunnerType::NPC, DieType::Saw, {0, 0, 5}));
+    auto* body = static_cast<DieSaw*>(GamePool().InstantiateDieEffect(RunnerType::NPC, CauseOfDead::BySaw, {0, 0, 5}));
     ASSERT_NE(body, nullptr);
     ASSERT_FALSE(body->rigs.empty());
     ASSERT_EQ(body->posrigs.size(), body->rigs.size());
@@ -36,7 +36,7 @@ TEST_F(HazardTrapBodies, ASawBodyBurstsApartAndIsWholeAgainWhenReused) {
     StepSeconds(2.0f);
     ASSERT_FALSE(Active(body)) << "back in its pool 2 s after it was dressed";
 
-    auto* again = GamePool().InstantiateDieEffect(RunnerType::NPC, DieType::Saw, {3, 0, 9});
+    auto* again = GamePool().InstantiateDieEffect(RunnerType::NPC, CauseOfDead::BySaw, {3, 0, 9});
     ASSERT_EQ(again, body) << "the pool gives the same body back";
     again->SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
     for (size_t i = 0; i < body->rigs.size(); ++i)
@@ -44,14 +44,14 @@ TEST_F(HazardTrapBodies, ASawBodyBurstsApartAndIsWholeAgainWhenReused) {
 }
 
 TEST_F(HazardTrapBodies, ABodyGivenBackEarlyIsNotGivenBackAgainInItsNextUse) {
-    DieEffect* body = GamePool().InstantiateDieEffect(RunnerType::Imposter, DieType::Laze, {0, 0, 5});
+    DieEffect* body = GamePool().InstantiateDieEffect(RunnerType::Imposter, CauseOfDead::ByLaze, {0, 0, 5});
     ASSERT_NE(body, nullptr);
     body->SetInfor(TeamType::Player, HatType::None, BodyType::None);
     StepSeconds(1.0f);
     body->Destroy();  // the level is cleared
     ASSERT_FALSE(Active(body));
     StepSeconds(0.5f);
-    DieEffect* reused = GamePool().InstantiateDieEffect(RunnerType::Imposter, DieType::Laze, {0, 0, 5});
+    DieEffect* reused = GamePool().InstantiateDieEffect(RunnerType::Imposter, CauseOfDead::ByLaze, {0, 0, 5});
     ASSERT_EQ(reused, body);
     reused->SetInfor(TeamType::Player, HatType::None, BodyType::None);
     StepSeconds(1.7f);  // past the first use's 2 s
@@ -61,7 +61,7 @@ TEST_F(HazardTrapBodies, ABodyGivenBackEarlyIsNotGivenBackAgainInItsNextUse) {
 }
 
 TEST_F(HazardTrapBodies, ABurntBodyCollapsesEachTimeItIsShown) {
-    auto* body = static_cast<DieLaze*>(GamePool().InstantiateDieEffect(RunnerType::NPC, DieType::Laze, {0, 0, 5}));
+    auto* body = static_cast<DieLaze*>(GamePool().InstantiateDieEffect(RunnerType::NPC, CauseOfDead::ByLaze, {0, 0, 5}));
     ASSERT_NE(body, nullptr);
     Step();
     EXPECT_TRUE(body->animator->IsName(DieLaze::kDieState));
@@ -70,12 +70,26 @@ TEST_F(HazardTrapBodies, ABurntBodyCollapsesEachTimeItIsShown) {
 
 TEST_F(HazardTrapBodies, EveryRunnerTypeHasBothBodies) {
     for (RunnerType runner : {RunnerType::Imposter, RunnerType::Poppy, RunnerType::NPC})
-        for (DieType die : {DieType::Saw, DieType::Laze}) {
-            DieEffect* body = GamePool().InstantiateDieEffect(runner, die, {0, 0, 0});
+        for (CauseOfDead cause : {CauseOfDead::BySaw, CauseOfDead::ByLaze}) {
+            DieEffect* body = GamePool().InstantiateDieEffect(runner, cause, {0, 0, 0});
             ASSERT_NE(body, nullptr);
             EXPECT_EQ(body->_runnerType, runner);
-            EXPECT_EQ(body->_dieType, die);
+            EXPECT_EQ(body->_dieCause, cause);
         }
+}
+
+TEST_F(HazardTrapBodies, ASawLeavesPiecesBothLasersABurntBodyAndOtherDeathsNone) {
+    struct Case {
+        CauseOfDead cause;
+        bool pieces, burnt;
+    };
+    for (const Case& c : {Case{CauseOfDead::BySaw, true, false}, Case{CauseOfDead::ByLazeFence, false, true},
+                          Case{CauseOfDead::ByLaze, false, true}, Case{CauseOfDead::ByFallOut, false, false},
+                          Case{CauseOfDead::ByGlass, false, false}}) {
+        DieEffect* body = GamePool().InstantiateDieEffect(RunnerType::NPC, c.cause, {0, 0, 0});
+        EXPECT_EQ(dynamic_cast<DieSaw*>(body) != nullptr, c.pieces) << static_cast<int>(c.cause);
+        EXPECT_EQ(dynamic_cast<DieLaze*>(body) != nullptr, c.burnt) << static_cast<int>(c.cause);
+    }
 }
 
 TEST_F(HazardTrapBodies, AnEffectReturnsAfterItsTimeEvenFromUnderARunnerThatLeft) {

@@ -116,13 +116,13 @@ TEST_F(HazardDollJudge, ThePlayerIsShotOnlyWhileRunningInRedLight) {
                  {true, true, true, false}};
     for (const Case& c : cases) {
         Player* player = SpawnPlayer({0, 0, 30});
-        player->SetIsRun(c.running);
+        player->Drive({.run = c.running});
         if (c.atGoal) player->SetIsReachedGoal(true);
         boss->canLazed = c.red;
         view->OnSeen(SeenOf({player}));
         EXPECT_EQ(player->isDied, c.shot) << "running " << c.running << " red " << c.red << " at goal " << c.atGoal;
         if (c.shot) {
-            EXPECT_EQ(player->deadType, DeadType::Laze_Boss);
+            EXPECT_EQ(player->causeOfDead(), CauseOfDead::ByLaze);
         }
         Platform::DestroyImmediate(player->gameObject());
     }
@@ -130,7 +130,7 @@ TEST_F(HazardDollJudge, ThePlayerIsShotOnlyWhileRunningInRedLight) {
 
 TEST_F(HazardDollJudge, ShootingLeavesABeamFromAnEyeThatGoesAfterHalfASecond) {
     Player* player = SpawnPlayer({0, 0, 30});
-    player->SetIsRun(true);
+    player->Drive({.run = true});
     view->OnSeen(SeenOf({player}));
     std::vector<Laze*> beams = Platform::FindObjectsOfType<Laze>();
     ASSERT_EQ(beams.size(), 1u) << "one shot, whatever number of colliders was seen";

@@ -73,6 +73,7 @@ struct PlayerDeath {
     Platform::Json params;
     float time;
     CauseOfDead cause;
+    const char* revive;  // the cause as the revive event sends it
 };
 
 class HazardTrapPlayerDeaths : public HazardTrapEndings, public ::testing::WithParamInterface<PlayerDeath> {};
@@ -91,15 +92,17 @@ TEST_P(HazardTrapPlayerDeaths, EndTheRunOnceAsTheEndingsTableSays) {
     EXPECT_EQ(endings[0].gold, 0);
     EXPECT_FLOAT_EQ(endings[0].time, c.time);
     EXPECT_EQ(endings[0].rank, 0);
-    EXPECT_EQ(Runner().causeOfDead, c.cause);
+    EXPECT_EQ(Runner().causeOfDead(), c.cause);
+    EXPECT_STREQ(ToString(Runner().causeOfDead()), c.revive);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HazardTrapEndingsTable, HazardTrapPlayerDeaths,
-    ::testing::Values(PlayerDeath{"Saw", "Saw", Platform::Json::object(), 2.0f, CauseOfDead::BySaw},
-                      PlayerDeath{"LaserFence", "LaserFence", Platform::Json::object(), 2.0f, CauseOfDead::ByLaze},
+    ::testing::Values(PlayerDeath{"Saw", "Saw", Platform::Json::object(), 2.0f, CauseOfDead::BySaw, "BySaw"},
+                      PlayerDeath{"LaserFence", "LaserFence", Platform::Json::object(), 2.0f,
+                                  CauseOfDead::ByLazeFence, "ByLaze"},
                       PlayerDeath{"FallOut", "FallOut", Platform::Json{{"size", {4, 1, 4}}}, 1.0f,
-                                  CauseOfDead::ByFallOut}),
+                                  CauseOfDead::ByFallOut, "ByFallOut"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HazardTrapEndings, AFallAfterHoppingOffAGlassTileIsTheGlasss) {
@@ -110,7 +113,7 @@ TEST_F(HazardTrapEndings, AFallAfterHoppingOffAGlassTileIsTheGlasss) {
     Step(90);
     ASSERT_EQ(endings.size(), 1u);
     EXPECT_FLOAT_EQ(endings[0].time, 1.0f);
-    EXPECT_EQ(Runner().causeOfDead, CauseOfDead::ByGlass) << "the revive goes back to the bridge";
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByGlass) << "the revive goes back to the bridge";
 }
 
 TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {
@@ -136,8 +139,8 @@ TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {
 TEST_F(HazardTrapEndings, ClearingTheLevelGivesItsDeathBodiesBack) {
     StartRun();
     Level& level = *Game().currentLevel;
-    std::vector<Platform::ObjRef<DieEffect>> bodies{level.InstantiateDieEffect(RunnerType::NPC, DieType::Saw, Ahead(4)),
-                                                    level.InstantiateDieEffect(RunnerType::NPC, DieType::Laze, Ahead(5))};
+    std::vector<Platform::ObjRef<DieEffect>> bodies{level.InstantiateDieEffect(RunnerType::NPC, CauseOfDead::BySaw, Ahead(4)),
+                                                    level.InstantiateDieEffect(RunnerType::NPC, CauseOfDead::ByLaze, Ahead(5))};
     for (const auto& body : bodies) {
         ASSERT_TRUE(body);
         body->SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
@@ -154,12 +157,12 @@ TEST_F(HazardDollEnding, ThePlayerRunningInRedLightIsShotAndTheRunEndsOnce) {
     Piece("Doll", Ahead(24), {{"timeWaitToResetHead", 0.0f}, {"timeWaitToStartRotate", 0.6f}, {"timerotate", 0.3f}});
     Script().SetJoystick({0, 1});
     ASSERT_TRUE(StepUntil([&] { return Runner().isDied; }, 180));
-    EXPECT_EQ(Runner().deadType, DeadType::Laze_Boss);
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByLaze);
     Step(150);
     ASSERT_EQ(endings.size(), 1u);
     EXPECT_FLOAT_EQ(endings[0].time, 2.0f);
     EXPECT_EQ(endings[0].rank, 0);
-    EXPECT_EQ(Runner().causeOfDead, CauseOfDead::ByLaze);
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByLaze);
 }
 
 }  // namespace

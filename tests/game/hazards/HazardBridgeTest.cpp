@@ -311,7 +311,7 @@ TEST_F(HazardBridge, ThePlayerPassingTheEntryIsRevivedThereAfterDroppingThroughA
     EXPECT_GT(revivePoint->transform().position().z, Start());
     EXPECT_LT(revivePoint->transform().position().z, RowZ(0) - L::kTile * 0.5f) << "before the first hop";
     ASSERT_TRUE(StepUntil([&] { return player->transform().position().y < -4.0f; }, 60 * 6)) << "dropped through";
-    EXPECT_EQ(player->causeOfDead, CauseOfDead::ByGlass);
+    EXPECT_EQ(player->causeOfDead(), CauseOfDead::ByGlass);
     Script().ReleaseJoystick();
     player->Revive();
     StepSeconds(0.3f);

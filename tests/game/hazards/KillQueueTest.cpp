@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fate{"Respawned", [](NPC& n) { n.ResetProperties(); }},
                       Fate{"Pooled", [](NPC& n) { n.gameObject()->SetActive(false); }},
                       Fate{"Destroyed", [](NPC& n) { Platform::DestroyImmediate(n.gameObject()); }},
-                      Fate{"KilledByASaw", [](NPC& n) { n.Die(DeadType::Saw); }},
+                      Fate{"KilledByASaw", [](NPC& n) { n.Die(CauseOfDead::BySaw); }},
                       Fate{"FellOff", [](NPC& n) { n.AiBehaviour->ChangeState(AIState::Dead); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -91,7 +91,7 @@ TEST_F(HazardDollKillQueue, CondemnedRunnersFallOneEveryDeltaAndTheRestAreSpared
     }
     ASSERT_EQ(deaths.size(), 4u) << "each once, in the order condemned";
     for (size_t i = 1; i < deaths.size(); ++i) EXPECT_NEAR(deaths[i] - deaths[i - 1], 0.25f, 1.5f * kFrame);
-    for (NPC* npc : crowd) EXPECT_EQ(npc->deadType, DeadType::Laze_Boss);
+    for (NPC* npc : crowd) EXPECT_EQ(npc->causeOfDead(), CauseOfDead::ByLaze);
 
     // A long wait between shots: green light comes before the last two are shot. They stand where they are,
     // so that the next red light has nothing to judge.

@@ -38,7 +38,7 @@ struct Contact {
     const char* kind;
     const char* tag;
     bool dies;
-    DeadType cause;
+    CauseOfDead cause;
 };
 
 class HazardTrapContactTags : public HazardTrapContact, public ::testing::WithParamInterface<Contact> {};
@@ -55,17 +55,17 @@ TEST_P(HazardTrapContactTags, OnlyLiveRunnersDie) {
                                      : glm::vec3(0, 0, 10));
     StepSeconds(0.2f);
     EXPECT_EQ(npc->isDied, c.dies);
-    EXPECT_EQ(npc->deadType, c.dies ? c.cause : DeadType::None);
+    EXPECT_EQ(npc->causeOfDead(), c.dies ? c.cause : CauseOfDead::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HazardTrapTags, HazardTrapContactTags,
-    ::testing::Values(Contact{"SawLive", "Saw", Tags::Player, true, DeadType::Saw},
-                      Contact{"SawPushed", "Saw", Tags::Pushed, true, DeadType::Saw},
-                      Contact{"SawCondemned", "Saw", Tags::Untagged, false, DeadType::None},
-                      Contact{"FenceLive", "LaserFence", Tags::Player, true, DeadType::Laze_Fence},
-                      Contact{"FencePushed", "LaserFence", Tags::Pushed, true, DeadType::Laze_Fence},
-                      Contact{"FenceCondemned", "LaserFence", Tags::Untagged, false, DeadType::None}),
+    ::testing::Values(Contact{"SawLive", "Saw", Tags::Player, true, CauseOfDead::BySaw},
+                      Contact{"SawPushed", "Saw", Tags::Pushed, true, CauseOfDead::BySaw},
+                      Contact{"SawCondemned", "Saw", Tags::Untagged, false, CauseOfDead::None},
+                      Contact{"FenceLive", "LaserFence", Tags::Player, true, CauseOfDead::ByLazeFence},
+                      Contact{"FencePushed", "LaserFence", Tags::Pushed, true, CauseOfDead::ByLazeFence},
+                      Contact{"FenceCondemned", "LaserFence", Tags::Untagged, false, CauseOfDead::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HazardTrapContact, ARunnerWithTwoCollidersDiesOnceAndKeepsItsFirstCause) {
@@ -79,7 +79,7 @@ TEST_F(HazardTrapContact, ARunnerWithTwoCollidersDiesOnceAndKeepsItsFirstCause) 
     EXPECT_EQ(BloodShown(), 1) << "its body and its trigger both met the blade";
     npc->transform().SetPosition({0, 0, 14});
     StepSeconds(0.2f);
-    EXPECT_EQ(npc->deadType, DeadType::Saw) << "a dead runner passing a fence stays killed by the saw";
+    EXPECT_EQ(npc->causeOfDead(), CauseOfDead::BySaw) << "a dead runner passing a fence stays killed by the saw";
 }
 
 TEST_F(HazardTrapContact, TheFenceStandsAcrossItsPostsWithOneBeamPerAnchor) {
@@ -127,7 +127,7 @@ TEST_F(HazardTrapFreeze, TheAuraReachingAFallOutVolumeBelowTheTrackIsNotAFall) {
     Piece("FallOut", {}, {0, -3.5f, 0}, {});  // its top 3 units below the floor, within the aura's reach
     aura->SetRadious(4.0f);
     StepSeconds(0.3f);
-    EXPECT_EQ(player->deadType, DeadType::None);
+    EXPECT_EQ(player->causeOfDead(), CauseOfDead::None);
 }
 
 TEST_F(HazardTrapFreeze, ARunningNPCIsFrozenInsideAndRunsOnOutside) {

@@ -24,13 +24,13 @@ class Runners : public DollTest::RunnerFixture {};
 
 TEST_F(Runners, ARunnerDiesOnceAndAFallOnlyStopsTheBody) {
     NPC* lazed = SpawnNPC({-1, 0, 0});
-    lazed->Die(DeadType::Laze_Fence);
-    lazed->Die(DeadType::Saw);
-    EXPECT_EQ(lazed->deadType, DeadType::Laze_Fence);
+    lazed->Die(CauseOfDead::ByLazeFence);
+    lazed->Die(CauseOfDead::BySaw);
+    EXPECT_EQ(lazed->causeOfDead(), CauseOfDead::ByLazeFence);
 
     NPC* fallen = SpawnNPC({1, 0, 0});
     Settle();
-    fallen->Die(DeadType::Fall);
+    fallen->Die(CauseOfDead::ByFallOut);
     EXPECT_TRUE(fallen->isDied);
     EXPECT_FALSE(fallen->col->enabled());
     EXPECT_FALSE(fallen->colTrigger->enabled());
@@ -42,7 +42,7 @@ TEST_F(Runners, ARunnerDiesOnceAndAFallOnlyStopsTheBody) {
 
 TEST_F(Runners, ALaserDeathHidesTheBodyAfterTheFire) {
     NPC* npc = SpawnNPC({0, 0, 0});
-    npc->Die(DeadType::Laze_Boss);
+    npc->Die(CauseOfDead::ByLaze);
     StepSeconds(0.8f);
     EXPECT_TRUE(npc->trans->gameObject()->activeSelf());
     StepSeconds(0.2f);
@@ -149,13 +149,13 @@ TEST_F(Runners, AResetRunnerKeepsNothingOfItsLastLife) {
     npc->Play();
     npc->JumpTo({0, 0, 3});
     npc->gameObject()->SetTag(Tags::Pushed);
-    npc->Die(DeadType::Laze_Fence);
+    npc->Die(CauseOfDead::ByLazeFence);
     ASSERT_TRUE(Platform::Tween::IsTweening(npc->transform()));
     npc->ResetProperties();
     EXPECT_FALSE(npc->onJumping);
     EXPECT_FALSE(Platform::Tween::IsTweening(npc->transform()));
     EXPECT_FALSE(npc->isDied);
-    EXPECT_EQ(npc->deadType, DeadType::None);
+    EXPECT_EQ(npc->causeOfDead(), CauseOfDead::None);
     EXPECT_TRUE(npc->gameObject()->CompareTag(Tags::Player));
     EXPECT_EQ(npc->gameObject()->layer(), Layers::Runner);
     EXPECT_TRUE(npc->col->enabled());
@@ -164,3 +164,36 @@ TEST_F(Runners, AResetRunnerKeepsNothingOfItsLastLife) {
 }
 
 }  // namespace
+
+// A runner travelling down the course at 3 units a second is given one driver's record: what the record
+// orders happens at once, and what it leaves out stays as it was.
+TEST_F(Runners, ARunnerCarriesOutTheOrdersItIsGivenAndKeepsTheRestOfItsMotion) {
+    const glm::vec3 right(1, 0, 0);
+    struct Case {
+        const char* name;
+        RunnerControl control;
+        bool running;
+        glm::vec3 travel;
+        glm::vec2 velocity;  // over the ground, x and z
+    };
+    const Case cases[] = {
+        {"told to run, it keeps its way", {.run = true}, true, {0, 0, 1}, {0, 3}},
+        {"turned, it keeps its velocity", {.face = right}, true, right, {0, 3}},
+        {"stopped, it stands", {.run = false}, false, {0, 0, 1}, {0, 0}},
+        {"halted, it stands still running", RunnerControl::Halt(), true, {0, 0, 1}, {0, 0}},
+        {"ahead is along the new facing", {.face = right, .ahead = 2.0f}, true, right, {2, 0}},
+        {"a velocity whatever the facing", {.velocity = glm::vec3(-1, 0, 0)}, true, {0, 0, 1}, {-1, 0}},
+    };
+    float x = -3.0f;
+    for (const Case& c : cases) {
+        NPC* npc = SpawnNPC({x, 0, 0});
+        x += 1.0f;
+        Settle();
+        npc->Drive({.face = glm::vec3(0, 0, 1), .run = true, .ahead = 3.0f});
+        npc->Drive(c.control);
+        const glm::vec3 v = npc->Rig()->velocity();
+        EXPECT_EQ(npc->IsRun(), c.running) << c.name;
+        EXPECT_NEAR(glm::dot(-npc->trans->forward(), c.travel), 1.0f, 1e-4f) << c.name;
+        EXPECT_NEAR(glm::distance(glm::vec2(v.x, v.z), c.velocity), 0.0f, 1e-4f) << c.name;
+    }
+}

@@ -13,6 +13,7 @@
 #include "model/data/Config.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/util/Random.h"
 #include "tests/game/runners/RunnerFixture.h"
@@ -218,8 +219,8 @@ TEST_F(NPCStates, ADeathIsReportedAndCountsAsAKillOnlyWhenPushed) {
     pushed->Play();
     alone->Play();
     pushed->gameObject()->SetTag("Pushed");
-    pushed->Die(DeadType::Saw);
-    alone->Die(DeadType::Laze_Fence);
+    pushed->Die(CauseOfDead::BySaw);
+    alone->Die(CauseOfDead::ByLazeFence);
     EXPECT_EQ(State(pushed), AIState::Dead);
     EXPECT_EQ(State(alone), AIState::Dead);
     EXPECT_EQ(analytics, (std::vector<std::string>{"kill_npc level=1", "die level=1 die_type=Saw",
@@ -270,7 +271,7 @@ TEST_F(NPCStates, ALaserDeathTakesTheRunnerOffItsTile) {
     tile->holdingCharactors.emplace_back(npc);
     npc->onGlassFloor = tile;
     npc->preGlassFloor = tile;
-    npc->Die(DeadType::Laze_Boss);
+    npc->Die(CauseOfDead::ByLaze);
     EXPECT_TRUE(tile->holdingCharactors.empty());
     EXPECT_FALSE(npc->onGlassFloor);
     EXPECT_FALSE(npc->preGlassFloor);
@@ -282,7 +283,7 @@ TEST_F(NPCStates, ARespawnedNPCRunsAgainFromItsHomeShortlyAfter) {
     npc->Play();
     StepSeconds(1.0f);
     ASSERT_GT(npc->transform().position().z, 5.0f);
-    npc->Die(DeadType::Saw);
+    npc->Die(CauseOfDead::BySaw);
     npc->RespawnNPC();
     EXPECT_NEAR(glm::distance(npc->transform().position(), glm::vec3(1, 0, 2)), 0.0f, 1e-4f);
     StepSeconds(0.3f);
@@ -294,6 +295,52 @@ TEST_F(NPCStates, ARespawnedNPCRunsAgainFromItsHomeShortlyAfter) {
     EXPECT_EQ(State(npc), AIState::Idle);
     StepSeconds(0.2f);
     EXPECT_EQ(State(npc), AIState::Move);
+}
+
+// What the AI orders, told between two ticks (as hazards tell it), its runner does at once: it stands at once,
+// or keeps the velocity it has where the new state runs on (its way is then given by its next tick).
+TEST_F(NPCStates, TheAIDrivesItsRunnerAtOnceWhenToldBetweenTicks) {
+    struct Case {
+        const char* name;
+        void (*tell)(NPC&);
+        bool frozen;  // running in the freeze aura when told
+        AIState state;
+        bool running;
+        bool keepsVelocity;
+    };
+    const Case cases[] = {
+        {"stopped for a while", [](NPC& n) { n.StopFor(5.0f); }, false, AIState::Idle, false, false},
+        {"knocked over", [](NPC& n) { n.Pushed({1, 0, 0}); }, false, AIState::Fall, false, false},
+        {"frozen", [](NPC& n) { n.Freeze(); }, false, AIState::Freeze, true, true},
+        {"thawed", [](NPC& n) { n.Unfreeze(); }, true, AIState::Move, true, true},
+        {"dropping through glass", [](NPC& n) { n.DropThroughGlass(); }, false, AIState::Dead, false, false},
+    };
+    float x = -2.0f;
+    for (const Case& c : cases) {
+        NPC* npc = SpawnNPC({x, 0, 0});
+        x += 1.0f;
+        Settle();
+        npc->Play();
+        npc->coolDown = 100.0f;
+        npc->SetRotate({0, 0, 1});
+        Step(10);
+        if (c.frozen) {
+            npc->Freeze();
+            Step();
+        }
+        const glm::vec3 before = npc->Rig()->velocity();
+        ASSERT_GT(before.z, 1.0f) << c.name;
+        c.tell(*npc);
+        EXPECT_EQ(State(npc), c.state) << c.name;
+        EXPECT_EQ(npc->IsRun(), c.running) << c.name;
+        const glm::vec3 after = npc->Rig()->velocity();
+        if (c.keepsVelocity) {
+            EXPECT_EQ(after, before) << c.name;
+        } else {
+            EXPECT_EQ(glm::vec2(after.x, after.z), glm::vec2(0.0f)) << c.name;
+        }
+        npc->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(NPCStates, TheDollsQuestionFollowsTheStopChanceOfTheType) {

@@ -58,6 +58,20 @@ TEST_F(PlayerRunner, RunsWhereTheJoystickOrTheKeysPointAtItsSpeed) {
     }
 }
 
+TEST_F(PlayerRunner, AStickHeldAtItsCentreRunsOnTheSpotFacingTheWayItLastPointed) {
+    Player* player = SpawnPlayer({0, 0, 0});
+    Settle();
+    Script().SetJoystick({1, 0});
+    Step(3);
+    Script().SetJoystick({0, 0});
+    Step(2);
+    const glm::vec3 p = player->transform().position();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(player->IsRun()) << "the doll sees him running";
+    EXPECT_NEAR(glm::distance(player->transform().position(), p), 0.0f, 0.02f);
+    EXPECT_NEAR(glm::dot(-player->trans->forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-4f);
+}
+
 TEST_F(PlayerRunner, APushBoosterPickedUpWidensTheRangeOnceUntilTheNextRun) {
     Player* player = SpawnPlayer({0, 0, 0});
     BoosterData& b = BoosterData::Shared();
@@ -102,8 +116,7 @@ TEST_F(PlayerRunner, ReviveComesBackBehindThePlaceOfDeathOrAtTheCheckpoint) {
     checkpoint->transform().SetPosition({1, 0, 12});
     for (const Case& c : cases) {
         Player* player = SpawnPlayer({0.5f, 0, c.z});
-        player->Die(DeadType::Fall);
-        player->causeOfDead = c.cause;
+        player->Die(c.cause);
         player->revivePos = c.checkpoint ? checkpoint : nullptr;
         player->Revive();
         const glm::vec3 p = player->transform().position();
@@ -119,14 +132,14 @@ TEST_F(PlayerRunner, ReviveComesBackBehindThePlaceOfDeathOrAtTheCheckpoint) {
 
 TEST_F(PlayerRunner, ALaserDeathDisablesTheJoystickAndASawDeathHidesTheBody) {
     Player* lazed = SpawnPlayer({-1, 0, 0});
-    lazed->SetLazed(DeadType::Laze_Boss);
-    EXPECT_EQ(lazed->causeOfDead, CauseOfDead::ByLaze);
+    lazed->SetLazed();
+    EXPECT_EQ(lazed->causeOfDead(), CauseOfDead::ByLaze);
     EXPECT_FALSE(joystick->isEnabled());
     EXPECT_TRUE(lazed->isLazed);
     EXPECT_TRUE(lazed->isDied);
     Player* sawn = SpawnPlayer({1, 0, 0});
-    sawn->Die(DeadType::Saw);
-    EXPECT_EQ(sawn->causeOfDead, CauseOfDead::BySaw);
+    sawn->Die(CauseOfDead::BySaw);
+    EXPECT_EQ(sawn->causeOfDead(), CauseOfDead::BySaw);
     EXPECT_FALSE(sawn->trans->gameObject()->activeSelf());
 }
 

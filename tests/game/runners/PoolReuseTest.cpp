@@ -41,7 +41,7 @@ TEST_F(PooledRunner, ARunnerTakenAgainKeepsNoHopTweenOrRoutineOfItsLastLife) {
     npc->AiBehaviour->ChangeState(AIState::Jump);
     npc->Pushed({0, 0, 1});
     npc->gameObject()->SetTag(Tags::Pushed);
-    npc->Die(DeadType::Laze_Fence);
+    npc->Die(CauseOfDead::ByLazeFence);
     Step(3);
     ASSERT_TRUE(npc->onJumping);
     Give(npc);
@@ -52,7 +52,7 @@ TEST_F(PooledRunner, ARunnerTakenAgainKeepsNoHopTweenOrRoutineOfItsLastLife) {
     EXPECT_FALSE(again->onJumping);
     EXPECT_FALSE(Platform::Tween::IsTweening(again->transform()));
     EXPECT_FALSE(again->isDied);
-    EXPECT_EQ(again->deadType, DeadType::None);
+    EXPECT_EQ(again->causeOfDead(), CauseOfDead::None);
     EXPECT_TRUE(again->gameObject()->CompareTag(Tags::Player));
     EXPECT_EQ(again->gameObject()->layer(), Layers::Runner);
     EXPECT_TRUE(again->col->enabled());

@@ -114,7 +114,7 @@ TEST_P(PushTarget, TheShoveReachesOnlyTheSameLivingRunner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mends, PushTarget,
-    ::testing::Values(GoneCase{"Dead", [](NPC* n) { n->Die(DeadType::Fall); }},
+    ::testing::Values(GoneCase{"Dead", [](NPC* n) { n->Die(CauseOfDead::ByFallOut); }},
                       GoneCase{"Respawned", [](NPC* n) { n->ResetProperties(); }},
                       GoneCase{"LeftTheCourse", [](NPC* n) { n->gameObject()->SetActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });

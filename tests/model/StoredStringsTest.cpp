@@ -536,18 +536,21 @@ protected:
 
 TEST_F(StoredStringsInPlay, DeathsRevivesPushesAndBoostersSendTheGoldenEvents) {
     // An NPC's death of every kind; the first was pushed, so a kill is reported before its death.
+    using Doll::CauseOfDead;
+    const CauseOfDead kinds[] = {CauseOfDead::BySaw, CauseOfDead::ByLazeFence, CauseOfDead::ByLaze,
+                                 CauseOfDead::ByFallOut, CauseOfDead::None};
     for (int kind = 0; kind <= 4; ++kind) {
         Doll::NPC* npc = SpawnNPC({-3.0f + 1.5f * static_cast<float>(kind), 0, 0});
         npc->Play();
         if (kind == 0) npc->gameObject()->SetTag(Doll::Tags::Pushed);
-        npc->deadType = static_cast<Doll::DeadType>(kind);
+        npc->FallOut(kinds[kind]);
         npc->AiBehaviour->ChangeState(Doll::AIState::Dead);
     }
     // The player revived after each cause of death.
     for (int cause : {0, 1, 2, 3, 4, 5, 6, 99}) {
         Doll::Player* player = SpawnPlayer({0.5f, 0, 30});
-        player->Die(Doll::DeadType::Fall);
-        player->causeOfDead = static_cast<Doll::CauseOfDead>(cause);
+        player->Die(CauseOfDead::ByFallOut);
+        player->FallOut(static_cast<CauseOfDead>(cause));
         player->revivePos = nullptr;
         player->Revive();
         player->gameObject()->SetActive(false);

@@ -55,8 +55,12 @@ TEST_F(CourseBuild, EveryShippedLevelAndModuleBuildsWithoutAFault) {
     for (const auto& [path, file] : files) {
         Platform::GameObject* g = Build(path);
         ASSERT_NE(g, nullptr) << path;
-        if (file->level) EXPECT_NE(g->GetComponent<Level>(), nullptr) << path;
-        if (file->module) EXPECT_NE(g->GetComponent<Module>(), nullptr) << path;
+        if (file->level) {
+            EXPECT_NE(g->GetComponent<Level>(), nullptr) << path;
+        }
+        if (file->module) {
+            EXPECT_NE(g->GetComponent<Module>(), nullptr) << path;
+        }
         Platform::DestroyImmediate(g);
     }
     for (const auto& [level, message] : log.Messages()) EXPECT_NE(level, Platform::LogLevel::Error) << message;

@@ -79,8 +79,9 @@ TEST_F(BoosterEffects, EachBoosterPickedUpChangesTheRunnerAsItsTableSaysAndFreeG
         PlayerFreeze* aura = player->freezer.Get();
         ASSERT_NE(aura, nullptr);
         EXPECT_EQ(aura->gameObject()->activeSelf(), type == BoosterType::FreezeEnemy) << name;
-        if (type == BoosterType::FreezeEnemy)
+        if (type == BoosterType::FreezeEnemy) {
             EXPECT_FLOAT_EQ(aura->sphereCollider->radius() * player->transform().lossyScale().x, data.boostFreezeRange);
+        }
         player->gameObject()->SetActive(false);
     }
 }

@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/flow/ModuleCollection.h"
-#include "model/data/Enums.h"
+#include "model/data/CourseKinds.h"
 #include "platform/util/Json.h"
 
 namespace Doll {

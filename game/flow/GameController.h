@@ -5,7 +5,9 @@
 
 #include "core/events/GameEvents.h"
 #include "core/singleton/Singleton.h"
-#include "model/data/Enums.h"
+#include "model/data/BoosterType.h"
+#include "model/data/RunnerKinds.h"
+#include "model/data/SkinKinds.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/ObjRef.h"
 

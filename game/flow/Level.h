@@ -4,7 +4,8 @@
 #include <glm/vec3.hpp>
 
 #include "game/flow/ModuleCollection.h"
-#include "model/data/Enums.h"
+#include "model/data/CauseOfDead.h"
+#include "model/data/RunnerKinds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 

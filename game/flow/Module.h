@@ -1,5 +1,5 @@
 #pragma once
-#include "model/data/Enums.h"
+#include "model/data/CourseKinds.h"
 #include "platform/scene/Component.h"
 
 namespace Doll {

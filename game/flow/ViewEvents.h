@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "core/events/GameEvent.h"
-#include "model/data/Enums.h"
+#include "model/data/BoosterType.h"
+#include "model/data/CauseOfDead.h"
+#include "model/data/CourseKinds.h"
+#include "model/data/TutorType.h"
 
 namespace Platform {
 class Transform;

@@ -4,7 +4,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "model/data/Enums.h"
+#include "model/data/CauseOfDead.h"
+#include "model/data/RunnerKinds.h"
+#include "model/data/SkinKinds.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"

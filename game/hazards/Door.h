@@ -1,6 +1,6 @@
 #pragma once
 #include "game/hazards/RunnerOnce.h"
-#include "model/data/Enums.h"
+#include "model/data/CourseKinds.h"
 #include "platform/scene/Component.h"
 
 namespace Doll {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/pool/ComponentTemplate.h"
-#include "model/data/Enums.h"
+#include "model/data/CauseOfDead.h"
+#include "model/data/CourseKinds.h"
+#include "model/data/RunnerKinds.h"
 
 namespace Doll {
 

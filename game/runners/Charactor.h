@@ -7,7 +7,9 @@
 
 #include "core/tick/TickableBehaviour.h"
 #include "game/runners/RunnerControl.h"
-#include "model/data/Enums.h"
+#include "model/data/CauseOfDead.h"
+#include "model/data/RunnerKinds.h"
+#include "model/data/SkinKinds.h"
 #include "platform/loop/Routine.h"
 #include "platform/render/Color.h"
 #include "platform/scene/ObjRef.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "model/data/Enums.h"
+#include "model/data/RunnerKinds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "model/data/Enums.h"
+#include "model/data/RunnerKinds.h"
+#include "model/data/SkinKinds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 

@@ -3,6 +3,7 @@
 
 #include "game/runners/Charactor.h"
 #include "game/runners/PlayerInfor.h"
+#include "model/data/BoosterType.h"
 #include "model/profile/ProfileEvents.h"
 
 namespace Doll {

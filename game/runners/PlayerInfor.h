@@ -1,8 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "model/data/Enums.h"
-
 namespace Doll {
 
 enum class ChallengeItemType : uint8_t;

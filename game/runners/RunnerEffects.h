@@ -3,7 +3,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "model/data/Enums.h"
+#include "model/data/CourseKinds.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 

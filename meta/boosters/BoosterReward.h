@@ -1,5 +1,5 @@
 #pragma once
-#include "model/data/Enums.h"
+#include "model/data/BoosterType.h"
 
 namespace Platform {
 class Transform;

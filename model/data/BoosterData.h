@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "model/data/Enums.h"
+#include "model/data/BoosterType.h"
 
 namespace Doll {
 

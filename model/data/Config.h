@@ -3,7 +3,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "model/data/Enums.h"
+#include "model/data/RunnerKinds.h"
 
 namespace Doll {
 

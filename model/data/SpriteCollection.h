@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/data/Enums.h"
+#include "model/data/BoosterType.h"
+#include "model/data/SkinKinds.h"
 
 namespace Doll {
 

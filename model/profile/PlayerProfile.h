@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "model/data/Enums.h"
+#include "model/data/RunnerKinds.h"
+#include "model/data/SkinKinds.h"
 #include "model/profile/LevelRandomProfile.h"
 #include "model/profile/TutorialProfile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/events/GameEvent.h"
-#include "model/data/Enums.h"
+#include "model/data/SkinKinds.h"
 
 namespace Doll {
 

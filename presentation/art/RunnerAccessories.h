@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "model/data/Enums.h"
+#include "model/data/SkinKinds.h"
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"

@@ -5,7 +5,7 @@
 
 #include "core/singleton/Singleton.h"
 #include "game/flow/ViewEvents.h"
-#include "model/data/Enums.h"
+#include "model/data/CourseKinds.h"
 #include "platform/scene/ObjRef.h"
 #include "platform/scene/Transform.h"
 

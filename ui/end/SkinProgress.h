@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/data/Enums.h"
+#include "model/data/SkinKinds.h"
 
 namespace Doll {
 

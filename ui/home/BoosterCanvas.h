@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "model/data/Enums.h"
+#include "model/data/BoosterType.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 

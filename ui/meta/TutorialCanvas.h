@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "model/data/Enums.h"
+#include "model/data/TutorType.h"
 #include "platform/loop/Routine.h"
 #include "platform/render/Color.h"
 #include "platform/scene/ObjRef.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "model/data/Enums.h"
+#include "model/data/CauseOfDead.h"
 #include "platform/scene/ObjRef.h"
 #include "ui/framework/BaseUI.h"
 

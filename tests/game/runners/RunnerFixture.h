@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "model/data/Enums.h"
+#include "model/data/RunnerKinds.h"
 #include "services/tracking/ITracker.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/data/Enums.h"
+#include "model/data/CauseOfDead.h"
 
 using namespace Doll;
 

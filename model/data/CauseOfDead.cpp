@@ -1,4 +1,4 @@
-#include "model/data/Enums.h"
+#include "model/data/CauseOfDead.h"
 
 namespace Doll {
 
@@ -31,10 +31,5 @@ const char* DieTypeName(CauseOfDead cause) {
     }
     return "None";
 }
-
-bool IsValidHat(int value) { return (value >= 0 && value < kHatKinds) || value == 99; }
-bool IsValidBody(int value) { return (value >= 0 && value < kBodyKinds) || value == 99; }
-bool IsValidPet(int value) { return (value >= 0 && value < kPetKinds) || value == 99; }
-bool IsValidRunnerType(int value) { return value == 0 || value == 1; }
 
 }  // namespace Doll

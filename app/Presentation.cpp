@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
@@ -68,11 +67,6 @@ void ForwardEvents(Platform::Window& window, Platform::UiSystem& ui) {
 Presentation::Presentation(Platform::Engine& engine, Platform::Window* window, bool audible)
     : render_(engine.AddSystem<Platform::RenderSystem>()), ui_(engine.AddSystem<Platform::UiSystem>()) {
     engine.AddSystem<Platform::AudioSystem>(window && audible);
-    // Touches that begin on a UI element stay away from the joystick; scripted touches in headless runs too.
-    Platform::Input::SetPointerOverUiQuery([](glm::vec2 screen) {
-        Platform::UiSystem* ui = Platform::UiSystem::Current();
-        return ui && ui->IsPointerOverUi(screen);
-    });
     if (!window) return;
     ForwardEvents(*window, ui_);
     SetViewportSize(window->width(), window->height());

@@ -12,7 +12,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class DemoSceneTest : public DollTest::EngineFixture {
 protected:
     DemoSceneTest() {
-        DollDemo::AddSimulationSystems(engine());
+        DollTest::AddSimulationSystems(engine());
         script_ = &engine().FindSystem<InputSystem>()->UseScriptedInput();
     }
     ScriptedInput* script_ = nullptr;

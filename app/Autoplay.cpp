@@ -5,7 +5,6 @@
 #include "app/bot/BotRun.h"
 #include "app/bot/HazardMap.h"
 #include "app/bot/Steering.h"
-#include "platform/loop/Engine.h"
 
 namespace Doll {
 
@@ -36,11 +35,5 @@ void Autoplay::EndFrame() { run_->EndFrame(); }
 int Autoplay::runsDone() const { return run_->runsDone(); }
 
 int Autoplay::directPresses() const { return run_->directPresses(); }
-
-void InstallAutoplay(Platform::Engine& engine, std::optional<int> runs) {
-    Autoplay::Settings settings;
-    settings.runs = runs;
-    engine.AddSystem<Autoplay>(engine, std::move(settings));
-}
 
 }  // namespace Doll

@@ -67,7 +67,4 @@ private:
     std::unique_ptr<BotRun> run_;
 };
 
-// Adds the bot to the engine when the command line asks for it.
-void InstallAutoplay(Platform::Engine& engine, std::optional<int> runs);
-
 }  // namespace Doll

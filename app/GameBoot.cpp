@@ -7,12 +7,7 @@
 #include "game/runners/RunnerTuning.h"
 #include "model/data/BoosterData.h"
 #include "model/data/ContentReader.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/sdk/SdkHost.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/util/Json.h"
 #include "services/ServiceSettings.h"
 #include "services/remoteconfig/RemoteConfigData.h"
@@ -38,20 +33,7 @@ bool LoadGameContent(std::string& error) {
     return false;
 }
 
-void AddSimulationSystems(Platform::Engine& engine) {
-    engine.AddSystem<Platform::InputSystem>();
-    engine.AddSystem<Platform::PhysicsSystem>();
-    engine.AddSystem<Platform::AnimationSystem>();
-    engine.AddSystem<Platform::TweenSystem>();
-}
-
-void BootGame(Platform::Engine& engine, const CommandLine& cl) {
-    AddSimulationSystems(engine);
-    Platform::SdkSettings sdk = Platform::SdkSettings::Load(Platform::SdkSettings::DefaultFile());
-    if (cl.remoteConfig) sdk.remoteConfig.file = *cl.remoteConfig;
-    // Without a window nobody can press an ad's close button: ads play to their end by themselves.
-    if (cl.headless && !sdk.ads.autoOutcome) sdk.ads.autoOutcome = Platform::AdOutcome::Complete;
-    Platform::SdkHost::Install(engine, sdk);
+void BootGame(Platform::Engine& engine) {
     RegisterGameScenes(engine.world(), Tamsort::ServiceSettings::Load(Tamsort::ServiceSettings::DefaultFile()));
     engine.world().LoadScene(0);
 }

@@ -6,12 +6,11 @@
 #include <memory>
 #include <thread>
 
-#include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/EngineSystems.h"
 #include "app/GameBoot.h"
-#include "app/Presentation.h"
 #include "app/ScreenStage.h"
-#include "platform/input/InputSystem.h"
+#include "app/WindowLink.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
@@ -36,9 +35,9 @@ void InstallStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool ShouldStop(const Platform::Engine& engine, const CommandLine& cl) {
+bool ShouldStop(Platform::Engine& engine, const CommandLine& cl) {
     if (g_stopSignal || engine.quitRequested()) return true;
-    return cl.frames && engine.TryCurrent()->time().frameCount >= *cl.frames;
+    return cl.frames && engine.time().frameCount >= *cl.frames;
 }
 
 void RunHeadless(Platform::Engine& engine, const CommandLine& cl) {
@@ -75,13 +74,12 @@ bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
     return saved;
 }
 
-int RunWindowed(Platform::Engine& engine, Platform::Window& window, Presentation& presentation,
-                const CommandLine& cl) {
+int RunWindowed(Platform::Engine& engine, Platform::Window& window, const CommandLine& cl) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!ShouldStop(engine, cl)) {
         window.PollEvents(engine);
-        presentation.SetViewportSize(window.width(), window.height());
+        FitToWindow(engine, window);
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -95,6 +93,22 @@ int RunWindowed(Platform::Engine& engine, Platform::Window& window, Presentation
     return 0;
 }
 
+SystemsSetup SetupFor(const CommandLine& cl, bool windowed, std::optional<Autoplay::Settings> bot) {
+    SystemsSetup setup;
+    setup.audible = windowed && !cl.offscreen;
+    setup.sdk = Platform::SdkSettings::Load(Platform::SdkSettings::DefaultFile());
+    if (cl.remoteConfig) setup.sdk.remoteConfig.file = *cl.remoteConfig;
+    // Without a window nobody can press an ad's close button: ads play to their end by themselves.
+    if (cl.headless && !setup.sdk.ads.autoOutcome) setup.sdk.ads.autoOutcome = Platform::AdOutcome::Complete;
+    if (!bot && cl.autoplay) {
+        bot.emplace();
+        bot->runs = cl.levels;
+    }
+    setup.bot = std::move(bot);
+    if (cl.screen) setup.screen = ScreenStage::Parse(*cl.screen);
+    return setup;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -103,7 +117,7 @@ int RunProgram(int argc, char** argv) {
     return RunGame(cl);
 }
 
-int RunGame(const CommandLine& cl, const std::function<void(Platform::Engine&)>& install) {
+int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
     if (!cl.headless && !cl.offscreen && !Platform::Window::DisplayAvailable()) {
         std::cerr << "dollrun: no display found; run without a window with --headless, or render offscreen with "
                      "--offscreen\n";
@@ -133,12 +147,9 @@ int RunGame(const CommandLine& cl, const std::function<void(Platform::Engine&)>&
         if (!cl.headless) window = OpenWindow(cl);
         if (cl.headless || window) {
             Platform::Engine engine;
-            Presentation presentation(engine, window.get(), /*audible=*/!cl.offscreen);
-            BootGame(engine, cl);
-            if (window) engine.FindSystem<Platform::InputSystem>()->AttachWindow(*window);
-            if (cl.autoplay) InstallAutoplay(engine, cl.levels);
-            if (install) install(engine);
-            if (cl.screen) InstallScreenStage(engine, *ScreenStage::Parse(*cl.screen));
+            AddEngineSystems(engine, SetupFor(cl, window != nullptr, std::move(bot)));
+            if (window) LinkWindow(engine, *window);
+            BootGame(engine);
             // A picture without a staged screen is of the demo scene.
             const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen);
             if (demo) RegisterDemoScene(engine.world());
@@ -147,7 +158,7 @@ int RunGame(const CommandLine& cl, const std::function<void(Platform::Engine&)>&
             if (cl.headless)
                 RunHeadless(engine, cl);
             else
-                exitCode = RunWindowed(engine, *window, presentation, cl);
+                exitCode = RunWindowed(engine, *window, cl);
             engine.SendQuit();
             Platform::PlayerPrefs::Save();
         } else {

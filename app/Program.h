@@ -1,19 +1,16 @@
 #pragma once
-#include <functional>
+#include <optional>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
-
-namespace Platform {
-class Engine;
-}
 
 namespace Doll {
 
 // The whole program: command line, logging, saved state, the engine and its loop, a clean quit.
 int RunProgram(int argc, char** argv);
 
-// Everything RunProgram does once the command line is parsed. `install` adds systems to the booted engine
-// before the first frame (a soak's own bot); the engine quits as the command line or a system asks.
-int RunGame(const CommandLine& cl, const std::function<void(Platform::Engine&)>& install = {});
+// Everything RunProgram does once the command line is parsed; the engine quits as the command line or a system
+// asks. A `bot` plays in place of the command line's (a soak's own, that hears of each run).
+int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot = {});
 
 }  // namespace Doll

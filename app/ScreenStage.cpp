@@ -4,7 +4,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/runners/Player.h"
-#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/UiPanel.h"
 #include "ui/UIMainManager.h"
@@ -81,7 +80,5 @@ void ScreenStage::EndFrame() {
         case Phase::Shown: return;
     }
 }
-
-void InstallScreenStage(Platform::Engine& engine, ScreenStage::Screen screen) { engine.AddSystem<ScreenStage>(screen); }
 
 }  // namespace Doll

@@ -5,10 +5,6 @@
 
 #include "platform/loop/EngineSystem.h"
 
-namespace Platform {
-class Engine;
-}
-
 namespace Doll {
 
 // Drives the game to one screen with a run staged for it, for looking at it straight away (--screen): a new
@@ -36,7 +32,5 @@ private:
     double phaseStart_ = 0.0;  // unscaled seconds
     std::optional<uint64_t> shownAt_;
 };
-
-void InstallScreenStage(Platform::Engine& engine, ScreenStage::Screen screen);
 
 }  // namespace Doll

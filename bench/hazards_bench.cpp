@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/GameBoot.h"
 #include "assembly/hazards/HazardBuilders.h"
 #include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
@@ -21,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/util/Random.h"
+#include "tests/support/SimulationSystems.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct DollRace {
         Doll::GameData data = original;
         data.config.dollDeadBaseOnNPCType = {1.0f, 1.0f, 1.0f};
         Doll::GameData::SetShared(std::move(data));
-        Doll::AddSimulationSystems(engine);
+        DollTest::AddSimulationSystems(engine);
         Doll::RegisterRunnerTemplates(engine.world().templates());
         Doll::RegisterHazardTemplates(engine.world().templates());
         GameObject::Create("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();

@@ -10,7 +10,7 @@ namespace {
 // contact callbacks. 100 capsules on a static track (ground and two walls), with the ray fan switched off.
 void BM_PhysicsStep100MovingCapsules(benchmark::State& state) {
     Engine engine;
-    DollDemo::AddSimulationSystems(engine);
+    DollTest::AddSimulationSystems(engine);
     DollDemo::DemoSettings settings;
     settings.crowd = 100;
     settings.trackLength = 2000.0f;  // long enough that nobody runs off it during the run
@@ -27,7 +27,7 @@ BENCHMARK(BM_PhysicsStep100MovingCapsules)->Unit(benchmark::kMicrosecond);
 // ground), transform sync done once before the fan.
 void BM_RayFan901(benchmark::State& state) {
     Engine engine;
-    DollDemo::AddSimulationSystems(engine);
+    DollTest::AddSimulationSystems(engine);
     DollDemo::DemoScene scene = DollDemo::DemoScene::Build();
     scene.fan->SetEnabled(false);
     for (int i = 0; i < 300; ++i) engine.RunFrame(1.0f / 60.0f);  // the crowd runs into view
@@ -41,7 +41,7 @@ BENCHMARK(BM_RayFan901)->Unit(benchmark::kMicrosecond);
 // One ray, with and without the automatic transform sync before it (range(0) = 1: sync).
 void BM_SingleRaycast(benchmark::State& state) {
     Engine engine;
-    DollDemo::AddSimulationSystems(engine);
+    DollTest::AddSimulationSystems(engine);
     DollDemo::DemoScene scene = DollDemo::DemoScene::Build();
     scene.fan->SetEnabled(false);
     for (int i = 0; i < 300; ++i) engine.RunFrame(1.0f / 60.0f);

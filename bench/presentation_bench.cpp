@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "app/Presentation.h"
+#include "app/WindowLink.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
@@ -37,12 +38,14 @@ void BM_DemoSceneFrameOffscreen(benchmark::State& state) {
     }
     {
         Platform::Engine engine;
-        Doll::Presentation presentation(engine, window.get(), /*audible=*/false);
+        auto* render = &engine.AddSystem<Platform::RenderSystem>();
+        engine.AddSystem<Platform::UiSystem>();
+        engine.AddSystem<Platform::AudioSystem>(/*useDevice=*/false);
+        Doll::FitToWindow(engine, *window);
         Doll::RegisterDemoScene(engine.world());
         engine.world().LoadScene(Doll::kDemoSceneIndex);
         engine.world().ApplyPendingSceneLoad();
         for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);  // first uploads out of the way
-        auto* render = engine.FindSystem<Platform::RenderSystem>();
         for (auto _ : state) {
             engine.RunFrame(1.0f / 60.0f);
             glFinish();

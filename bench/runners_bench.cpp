@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/GameBoot.h"
 #include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/util/Random.h"
+#include "tests/support/SimulationSystems.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Race {
 
     explicit Race(int runners) {
         Platform::Random::InitState(7);
-        Doll::AddSimulationSystems(engine);
+        DollTest::AddSimulationSystems(engine);
         Doll::RegisterRunnerTemplates(engine.world().templates());
         ticks = GameObject::Create("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
         GameObject::Create("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();

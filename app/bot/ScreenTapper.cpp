@@ -1,6 +1,7 @@
 #include "app/bot/ScreenTapper.h"
 
 #include "platform/input/ScriptedInput.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiButton.h"
@@ -30,15 +31,15 @@ Platform::GameObject* ScreenTapper::Button(const Platform::Transform& screen, co
 }
 
 void ScreenTapper::Tap(Platform::GameObject& button) {
-    Platform::UiSystem* ui = Platform::UiSystem::Current();
-    input_->Tap(ui->CanvasToScreen(ui->CanvasPointOf(button.transform())), 0.0f, 0.0f, kTapFinger);
+    const Platform::UiSystem& ui = Platform::Engine::Current().System<Platform::UiSystem>();
+    input_->Tap(ui.CanvasToScreen(ui.CanvasPointOf(button.transform())), 0.0f, 0.0f, kTapFinger);
     ++taps_;
 }
 
 bool ScreenTapper::Press(Platform::GameObject* button, const std::function<void()>& direct, float now,
                          float patience) {
     if (!button) return false;
-    const bool canTap = Platform::UiSystem::Current() && input_;
+    const bool canTap = Platform::Engine::FindCurrent<Platform::UiSystem>() && input_;
     if (target_.Get() != button) {
         target_ = button;
         firstTap_ = lastTap_ = now;

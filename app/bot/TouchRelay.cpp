@@ -1,12 +1,13 @@
 #include "app/bot/TouchRelay.h"
 
 #include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
 #include "platform/ui/UiSystem.h"
 
 namespace Doll {
 
 void TouchRelay::Forward() {
-    Platform::UiSystem* ui = Platform::UiSystem::Current();
+    Platform::UiSystem* ui = Platform::Engine::FindCurrent<Platform::UiSystem>();
     if (!ui) return;
     for (const Platform::Touch& touch : Platform::Input::touches()) {
         switch (touch.phase) {

@@ -17,10 +17,8 @@
 #include "game/runners/RunnerTemplates.h"
 #include "model/data/SceneConstants.h"
 #include "platform/input/Joystick.h"
-#include "platform/render/Light.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/World.h"
-#include "presentation/art/Palette.h"
+#include "presentation/art/CourseLight.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/theme/ThemeSwitcher.h"
 #include "services/ServiceSettings.h"
@@ -50,23 +48,8 @@ Player* MakeRunnerModel(Scene& scene, const char* path) {
     return runner->GetComponent<Player>();
 }
 
-// The sun and the fog over the course.
-void BuildLighting(Scene& scene) {
-    auto& settings = Platform::RenderSettings::Current();
-    settings.ambientLight = Palette::Ambient;
-    settings.fog = true;
-    settings.fogColor = Palette::Fog;
-    settings.fogStartDistance = 45.0f;
-    settings.fogEndDistance = 140.0f;
-    GameObject* sun = scene.CreateObject("Sun");
-    sun->transform().SetEulerAngles({50, -35, 0});
-    auto* light = sun->AddComponent<Platform::Light>();
-    light->color = Palette::Sun;
-    light->intensity = 0.62f;
-}
-
 void BuildGameScene(Scene& scene) {
-    BuildLighting(scene);
+    LightCourse(scene, 45.0f, 140.0f);
     // The pools of every pooled object; its transform (at the origin) is their root.
     scene.CreateObject("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();
     CameraController::BuildRig(scene);

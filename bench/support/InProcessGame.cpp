@@ -1,13 +1,12 @@
 #include "bench/support/InProcessGame.h"
 
-#include "app/GameBoot.h"
-#include "app/Presentation.h"
+#include "app/EngineSystems.h"
+#include "app/WindowLink.h"
 #include "assembly/scenes/GameScenes.h"
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/sdk/SdkHost.h"
 #include "platform/util/Random.h"
 #include "services/ServiceSettings.h"
 
@@ -17,13 +16,12 @@ InProcessGame::InProcessGame(Platform::Window* window) {
     Platform::Random::InitState(7);
     Platform::PlayerPrefs::Open(data_.path() / "prefs.sqlite3");
     engine_ = std::make_unique<Platform::Engine>();
-    presentation_ = std::make_unique<Doll::Presentation>(*engine_, window, /*audible=*/false);
-    Doll::AddSimulationSystems(*engine_);
-    Platform::SdkSettings sdk;
-    sdk.remoteConfig.file = data_.path() / "remote_config.json";
-    sdk.analyticsFile = data_.path() / "analytics.sqlite3";
-    sdk.ads.autoOutcome = Platform::AdOutcome::Complete;  // nobody is there to close an ad
-    Platform::SdkHost::Install(*engine_, sdk);
+    Doll::SystemsSetup setup;
+    setup.sdk.remoteConfig.file = data_.path() / "remote_config.json";
+    setup.sdk.analyticsFile = data_.path() / "analytics.sqlite3";
+    setup.sdk.ads.autoOutcome = Platform::AdOutcome::Complete;  // nobody is there to close an ad
+    Doll::AddEngineSystems(*engine_, std::move(setup));
+    if (window) Doll::LinkWindow(*engine_, *window);
     Doll::RegisterGameScenes(engine_->world(), Tamsort::ServiceSettings{});
     engine_->world().LoadScene(0);
     engine_->world().ApplyPendingSceneLoad();
@@ -31,7 +29,6 @@ InProcessGame::InProcessGame(Platform::Window* window) {
 
 InProcessGame::~InProcessGame() {
     // GPU objects go while the caller's window still holds their context; the store closes last.
-    presentation_.reset();
     engine_.reset();
     Platform::PlayerPrefs::Close();
 }

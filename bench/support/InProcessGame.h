@@ -8,10 +8,6 @@ class Engine;
 class Window;
 }  // namespace Platform
 
-namespace Doll {
-class Presentation;
-}
-
 namespace DollBench {
 
 // The game booted in this process on a fresh data directory the way the program boots it (its scenes, the
@@ -34,7 +30,6 @@ public:
 private:
     DollTest::TempDir data_;
     std::unique_ptr<Platform::Engine> engine_;
-    std::unique_ptr<Doll::Presentation> presentation_;
 };
 
 }  // namespace DollBench

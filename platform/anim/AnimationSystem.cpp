@@ -6,23 +6,12 @@
 #include "platform/scene/World.h"
 
 namespace Platform {
-namespace {
-AnimationSystem* g_current = nullptr;
-}
-
 AnimationSystem::AnimationSystem() {
-    g_current = this;
     // Animators already enabled in the current world join now.
     if (World* w = World::TryCurrent())
         for (Animator* a : w->FindObjectsOfType<Animator>())
             if (a->isActiveAndEnabled()) Register(a);
 }
-
-AnimationSystem::~AnimationSystem() {
-    if (g_current == this) g_current = nullptr;
-}
-
-AnimationSystem* AnimationSystem::Current() { return g_current; }
 
 void AnimationSystem::Register(Animator* animator) {
     if (!animator) return;

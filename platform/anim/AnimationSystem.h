@@ -14,11 +14,8 @@ class Animator;
 class AnimationSystem : public EngineSystem {
 public:
     AnimationSystem();
-    ~AnimationSystem() override;
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
-
-    static AnimationSystem* Current();
 
     void AfterRoutines(float deltaTime, float unscaledDeltaTime) override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/AnimationSystem.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Log.h"
 
@@ -50,7 +51,7 @@ glm::quat SlerpQuat(const glm::quat& a, const glm::quat& b, float k) { return gl
 Animator::Animator() = default;
 
 Animator::~Animator() {
-    if (AnimationSystem* s = AnimationSystem::Current()) s->Unregister(this);
+    if (AnimationSystem* s = Engine::FindCurrent<AnimationSystem>()) s->Unregister(this);
 }
 
 int Animator::StringToHash(std::string_view name) {
@@ -141,11 +142,11 @@ void Animator::OnEnable() {
         next_ = {};
         inTransition_ = false;
     }
-    if (AnimationSystem* s = AnimationSystem::Current()) s->Register(this);
+    if (AnimationSystem* s = Engine::FindCurrent<AnimationSystem>()) s->Register(this);
 }
 
 void Animator::OnDisable() {
-    if (AnimationSystem* s = AnimationSystem::Current()) s->Unregister(this);
+    if (AnimationSystem* s = Engine::FindCurrent<AnimationSystem>()) s->Unregister(this);
 }
 
 // ---- parameters ----

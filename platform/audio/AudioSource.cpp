@@ -4,20 +4,31 @@
 #include <cmath>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 
 namespace Platform {
+namespace {
+
+// The current engine's back-end, or a silent one when there is no audio system.
+AudioBackend& Backend() {
+    if (AudioSystem* system = Engine::FindCurrent<AudioSystem>()) return system->backend();
+    static SilentAudioBackend silent;
+    return silent;
+}
+
+}  // namespace
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    AudioBackend& backend = AudioSystem::CurrentBackend();
+    AudioBackend& backend = Backend();
     if (main_.active) backend.SetVolume(main_.id, Level(main_));
     for (const Voice& v1 : oneShots_) backend.SetVolume(v1.id, Level(v1));
 }
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
-    AudioBackend& backend = AudioSystem::CurrentBackend();
+    AudioBackend& backend = Backend();
     if (main_.active) backend.Stop(main_.id);
     main_ = {};
     if (!clip || !clip->LoadAudioData() || clip->length() <= 0.0f) return;
@@ -28,7 +39,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (main_.active) AudioSystem::CurrentBackend().Stop(main_.id);
+    if (main_.active) Backend().Stop(main_.id);
     main_ = {};
 }
 
@@ -38,7 +49,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     v.length = oneShot->length();
     v.scale = std::max(volumeScale, 0.0f);
     v.active = true;
-    v.id = AudioSystem::CurrentBackend().Play(*oneShot, Level(v), false);
+    v.id = Backend().Play(*oneShot, Level(v), false);
     oneShots_.push_back(v);
 }
 
@@ -63,7 +74,7 @@ void AudioSource::OnEnable() {
 void AudioSource::Update() { Advance(Time::unscaledDeltaTime()); }
 
 void AudioSource::OnDisable() {
-    AudioBackend& backend = AudioSystem::CurrentBackend();
+    AudioBackend& backend = Backend();
     Stop();
     for (const Voice& v : oneShots_) backend.Stop(v.id);
     oneShots_.clear();

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/MixerAudioBackend.h"
-#include "platform/loop/Engine.h"
 #include "platform/util/Log.h"
 
 namespace Platform {
@@ -19,12 +18,5 @@ AudioSystem::AudioSystem(bool useDevice) {
 }
 
 AudioSystem::~AudioSystem() = default;
-
-AudioBackend& AudioSystem::CurrentBackend() {
-    if (Engine* engine = Engine::TryCurrent())
-        if (AudioSystem* system = engine->FindSystem<AudioSystem>()) return system->backend();
-    static SilentAudioBackend silent;
-    return silent;
-}
 
 }  // namespace Platform

@@ -18,9 +18,6 @@ public:
     AudioBackend& backend() { return *backend_; }
     bool audible() const { return backend_->audible(); }
 
-    // The current engine's back-end, or a silent one when there is no audio system.
-    static AudioBackend& CurrentBackend();
-
 private:
     std::unique_ptr<AudioBackend> backend_;
 };

@@ -75,8 +75,8 @@ public:
     static float GetAxis(std::string_view axis);
     static float GetAxisRaw(std::string_view axis);
 
-    // The UI layer says whether a screen point is over one of its elements (a button, a panel); touches that
-    // begin there do not reach the joystick.
+    // The UI layer (UiSystem, once one exists) says whether a screen point is over one of its elements (a
+    // button, a panel); touches that begin there do not reach the joystick.
     static void SetPointerOverUiQuery(std::function<bool(glm::vec2)> query);
     static bool IsPointerOverUi(glm::vec2 screenPosition);
     static bool IsPointerOverUi();

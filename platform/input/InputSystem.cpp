@@ -6,6 +6,7 @@
 
 #include "platform/input/Joystick.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Window.h"
 #include "platform/util/Log.h"
@@ -14,7 +15,6 @@ namespace Platform {
 
 namespace {
 
-InputSystem* g_current = nullptr;
 std::function<bool(glm::vec2)> g_overUi;
 
 int MouseButtonIndex(uint8_t sdlButton) {
@@ -30,14 +30,9 @@ bool Active(TouchPhase p) { return p == TouchPhase::Began || p == TouchPhase::Mo
 
 }  // namespace
 
-InputSystem::InputSystem() : alive_(std::make_shared<bool>(true)) { g_current = this; }
+InputSystem::InputSystem() : alive_(std::make_shared<bool>(true)) {}
 
-InputSystem::~InputSystem() {
-    *alive_ = false;
-    if (g_current == this) g_current = nullptr;
-}
-
-InputSystem* InputSystem::Current() { return g_current; }
+InputSystem::~InputSystem() { *alive_ = false; }
 
 void InputSystem::AttachWindow(Window& window) {
     window_ = &window;
@@ -332,54 +327,54 @@ Touch Input::GetTouch(int index) {
 }
 
 const std::vector<Touch>& Input::touches() {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s ? s->touches() : NoTouches();
 }
 
 glm::vec2 Input::mousePosition() {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s ? s->pointerPosition() : glm::vec2(0.0f);
 }
 
 bool Input::GetMouseButton(int b) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->mouseButton(b);
 }
 bool Input::GetMouseButtonDown(int b) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->mouseButtonDown(b);
 }
 bool Input::GetMouseButtonUp(int b) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->mouseButtonUp(b);
 }
 bool Input::GetMouseButtonDownInFixedStep(int b) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->mouseButtonDownInFixedStep(b);
 }
 bool Input::GetMouseButtonUpInFixedStep(int b) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->mouseButtonUpInFixedStep(b);
 }
 
 bool Input::GetKey(KeyCode key) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->key(static_cast<int32_t>(key));
 }
 bool Input::GetKeyDown(KeyCode key) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->keyDown(static_cast<int32_t>(key));
 }
 bool Input::GetKeyUp(KeyCode key) {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->keyUp(static_cast<int32_t>(key));
 }
 bool Input::anyKey() {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->anyKey();
 }
 bool Input::anyKeyDown() {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s && s->anyKeyDown();
 }
 
@@ -393,7 +388,7 @@ float Input::GetAxisRaw(std::string_view axis) {
         }
         return 0.0f;
     }
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     if (!s) return 0.0f;
     if (const Joystick* j = Joystick::Find("Joystick"); j && !j->isEnabled()) return 0.0f;
     return horizontal ? KeyAxis(*s, KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A)
@@ -409,7 +404,7 @@ bool Input::IsPointerOverUi(glm::vec2 p) { return g_overUi && g_overUi(p); }
 bool Input::IsPointerOverUi() { return IsPointerOverUi(mousePosition()); }
 
 glm::ivec2 Input::screenSize() {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     return s ? s->screenSize() : glm::ivec2(540, 960);
 }
 

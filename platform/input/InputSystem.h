@@ -30,16 +30,14 @@ struct InputEvent {
 
 // Input as a loop subsystem. Events arrive between frames (from the window's event listener, or from a
 // ScriptedInput that replaces the live source); BeginFrame folds them into the frame's snapshot that the Input
-// facade reads, then updates the on-screen joysticks. Must be the first system added, so that the snapshot
-// exists before the fixed steps and Update.
+// facade reads, then updates the on-screen joysticks. Systems that read input in their own BeginFrame come
+// after it; the fixed steps and Update always see the frame's snapshot.
 class InputSystem : public EngineSystem {
 public:
     InputSystem();
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
-
-    static InputSystem* Current();
 
     // Listens to the window's SDL events and takes its drawable size as the screen size.
     void AttachWindow(Window& window);

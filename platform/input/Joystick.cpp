@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/InputSystem.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace Platform {
@@ -52,7 +53,7 @@ void Joystick::SetDeadZone(float value) { deadZone_ = std::clamp(value, 0.0f, 1.
 void Joystick::SetReferenceRadius(float pixels) { referenceRadius_ = std::max(1.0f, pixels); }
 
 float Joystick::radius() const {
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     const float h = s ? static_cast<float>(s->screenSize().y) : 960.0f;
     return referenceRadius_ * h / 1920.0f;
 }
@@ -61,7 +62,7 @@ Joystick::Visual Joystick::visual() const {
     Visual v;
     v.radius = radius();
     if (!isActiveAndEnabled()) return v;
-    const InputSystem* s = InputSystem::Current();
+    const InputSystem* s = Engine::FindCurrent<InputSystem>();
     const glm::vec2 screen = s ? glm::vec2(s->screenSize()) : glm::vec2(540.0f, 960.0f);
     if (held_) {
         v.visible = true;

@@ -1,11 +1,32 @@
 #include "platform/loop/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <string>
 
 #include "platform/util/Log.h"
 
 namespace Platform {
+
+std::size_t detail::NewSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+namespace {
+
+std::string ReadableName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace
 
 Engine* Engine::current_ = nullptr;
 
@@ -14,8 +35,28 @@ Engine::Engine() : world_(std::make_unique<World>()) { current_ = this; }
 Engine::~Engine() {
     // Objects go before the systems their components talk to (colliders, sources, tweens).
     world_.reset();
-    while (!systems_.empty()) systems_.pop_back();
+    // Last added first; a system being destroyed is no longer found.
+    while (!systems_.empty()) {
+        bySlot_[systems_.back().slot] = nullptr;
+        systems_.pop_back();
+    }
     if (current_ == this) current_ = nullptr;
+}
+
+void Engine::Register(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+    if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = system.get();
+    systems_.push_back({slot, std::move(system)});
+}
+
+void Engine::AbortDuplicate(const std::type_info& type) {
+    Log::Error("The engine already has a " + ReadableName(type));
+    std::abort();
+}
+
+void Engine::AbortMissing(const std::type_info& type) {
+    Log::Error("The engine has no " + ReadableName(type));
+    std::abort();
 }
 
 Engine& Engine::Current() {
@@ -49,7 +90,7 @@ void Engine::RunFrame(float realDeltaTime) {
     t.time += t.deltaTime;
     w.routines().SetClock(t.time, t.unscaledTime, t.frameCount);
 
-    for (auto& [type, s] : systems_) s->BeginFrame();
+    for (auto& [slot, s] : systems_) s->BeginFrame();
 
     fixedAccumulator_ += t.deltaTime;
     const float frameDelta = t.deltaTime;
@@ -59,18 +100,18 @@ void Engine::RunFrame(float realDeltaTime) {
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         w.RunFixedUpdate();
-        for (auto& [type, s] : systems_) s->FixedStep(t.fixedDeltaTime);
+        for (auto& [slot, s] : systems_) s->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
     t.deltaTime = frameDelta;
 
     w.RunUpdate();
     w.routines().ResumeFrameWaits();
-    for (auto& [type, s] : systems_) s->AfterRoutines(t.deltaTime, t.unscaledDeltaTime);
+    for (auto& [slot, s] : systems_) s->AfterRoutines(t.deltaTime, t.unscaledDeltaTime);
     w.RunLateUpdate();
-    for (auto& [type, s] : systems_) s->Render();
+    for (auto& [slot, s] : systems_) s->Render();
     w.routines().ResumeEndOfFrameWaits();
-    for (auto& [type, s] : systems_) s->EndFrame();
+    for (auto& [slot, s] : systems_) s->EndFrame();
     w.ProcessDestroys(t.time);
     w.ApplyPendingSceneLoad();
 }

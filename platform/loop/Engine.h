@@ -1,6 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,20 @@
 
 namespace Platform {
 
+namespace detail {
+// A small number per system type, counted from 0 in the order the types are first asked for, so that the
+// engine finds a system by indexing rather than searching. One counter for the process: the shared libraries
+// share each type's number.
+std::size_t NewSystemSlot();
+template <class S>
+std::size_t SystemSlot() {
+    static const std::size_t slot = NewSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 // Owner of the world, the time and every subsystem, and the frame loop over them. One engine is current
-// at a time; the static facades (Time, World free functions, Application) act on it.
+// at a time; the static facades (Time, Input, Physics, Tween, World free functions, Application) act on it.
 class Engine {
 public:
     Engine();
@@ -25,19 +38,33 @@ public:
     World& world() { return *world_; }
     TimeState& time() { return time_; }
 
-    // Adds a subsystem; the loop calls systems in the order they were added.
+    // Adds a subsystem; the loop calls systems in the order they were added. One of a type: a second stops
+    // the program with an error.
     template <class S, class... Args>
     S& AddSystem(Args&&... args) {
+        const std::size_t slot = detail::SystemSlot<S>();
+        if (FindSystem<S>()) AbortDuplicate(typeid(S));
         auto system = std::make_unique<S>(std::forward<Args>(args)...);
         S& ref = *system;
-        systems_.push_back({std::type_index(typeid(S)), std::move(system)});
+        Register(slot, std::move(system));
         return ref;
     }
+    // The system of type S, or nullptr when none was added. Constant time: the facades ask on every call.
     template <class S>
     S* FindSystem() const {
-        for (const auto& [type, system] : systems_)
-            if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
-        return nullptr;
+        const std::size_t slot = detail::SystemSlot<S>();
+        return slot < bySlot_.size() ? static_cast<S*>(bySlot_[slot]) : nullptr;
+    }
+    // The system of type S; without one the program stops with an error naming it.
+    template <class S>
+    S& System() const {
+        if (S* system = FindSystem<S>()) return *system;
+        AbortMissing(typeid(S));
+    }
+    // The current engine's system of type S, or nullptr without an engine or without that system.
+    template <class S>
+    static S* FindCurrent() {
+        return current_ ? current_->FindSystem<S>() : nullptr;
     }
 
     // One frame, realDeltaTime seconds after the previous one.
@@ -53,11 +80,21 @@ public:
     void SendQuit();
 
 private:
+    struct Entry {
+        std::size_t slot;
+        std::unique_ptr<EngineSystem> system;
+    };
+
+    void Register(std::size_t slot, std::unique_ptr<EngineSystem> system);
+    [[noreturn]] static void AbortDuplicate(const std::type_info& type);
+    [[noreturn]] static void AbortMissing(const std::type_info& type);
+
     static Engine* current_;
 
     TimeState time_;
     std::unique_ptr<World> world_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    std::vector<Entry> systems_;         // in loop order
+    std::vector<EngineSystem*> bySlot_;  // by detail::SystemSlot; nullptr where none was added
     bool quitRequested_ = false;
     bool quitSent_ = false;
     bool focused_ = true;

@@ -5,6 +5,7 @@
 
 #include <glm/mat3x3.hpp>
 
+#include "platform/loop/Engine.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/GameObject.h"
@@ -40,7 +41,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->Add(*this);
+    if (PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>()) s->Add(*this);
 }
 
 void Collider::OnDisable() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/scene/GameObject.h"
@@ -432,31 +433,31 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(const glm::vec3& center, const 
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s && s->Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s && s->Raycast(origin, direction, &hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction triggers) {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s ? s->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
 
 bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s && s->SphereCast(origin, radius, direction, &hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s ? s->OverlapSphere(center, radius, layerMask, triggers) : std::vector<Collider*>{};
 }
 
@@ -467,7 +468,7 @@ bool Physics::CheckSphere(const glm::vec3& center, float radius, int layerMask, 
 std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                            const glm::quat& orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s ? s->OverlapBox(center, halfExtents, orientation, layerMask, triggers) : std::vector<Collider*>{};
 }
 
@@ -477,35 +478,35 @@ glm::vec3 g_defaultGravity{0.0f, -9.81f, 0.0f};
 }  // namespace
 
 glm::vec3 Physics::gravity() {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s ? s->gravity() : g_defaultGravity;
 }
 void Physics::SetGravity(const glm::vec3& g) {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->SetGravity(g);
+    if (PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>()) s->SetGravity(g);
 }
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->IgnoreLayerCollision(layer1, layer2, ignore);
+    if (PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>()) s->IgnoreLayerCollision(layer1, layer2, ignore);
 }
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s && s->GetIgnoreLayerCollision(layer1, layer2);
 }
 bool Physics::queriesHitTriggers() {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return !s || s->queriesHitTriggers();
 }
 void Physics::SetQueriesHitTriggers(bool value) {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->SetQueriesHitTriggers(value);
+    if (PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>()) s->SetQueriesHitTriggers(value);
 }
 bool Physics::autoSyncTransforms() {
-    PhysicsSystem* s = PhysicsSystem::Current();
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return !s || s->autoSyncTransforms();
 }
 void Physics::SetAutoSyncTransforms(bool value) {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->SetAutoSyncTransforms(value);
+    if (PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>()) s->SetAutoSyncTransforms(value);
 }
 void Physics::SyncTransforms() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->SyncTransforms();
+    if (PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>()) s->SyncTransforms();
 }
 
 }  // namespace Platform

@@ -23,8 +23,6 @@ using detail::ToGlm;
 
 namespace {
 
-PhysicsSystem* g_current = nullptr;
-
 // Trigger pairs touch while their shapes overlap; solid pairs from the moment Bullet keeps a contact point
 // for them (within its contact threshold of 2 cm, as the engine's contact offset), so that a collision is
 // reported with the velocity of the impact.
@@ -796,7 +794,6 @@ void PhysicsSystem::Impl::DeliverSide(Collider& self, Rigidbody* selfRb, Collide
 // PhysicsSystem
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>(*this)) {
-    g_current = this;
     // Colliders and bodies already live in the current world join now.
     if (World* w = World::TryCurrent()) {
         for (Rigidbody* rb : w->FindObjectsOfType<Rigidbody>())
@@ -806,12 +803,7 @@ PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>(*this)) {
     }
 }
 
-PhysicsSystem::~PhysicsSystem() {
-    impl_.reset();
-    if (g_current == this) g_current = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::Current() { return g_current; }
+PhysicsSystem::~PhysicsSystem() { impl_.reset(); }
 
 void PhysicsSystem::FixedStep(float fixedDeltaTime) { Step(fixedDeltaTime); }
 

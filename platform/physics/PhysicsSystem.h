@@ -30,16 +30,13 @@ namespace Platform {
 // Layers: 32, with a collision matrix (IgnoreLayerCollision). Queries read each collider's object layer at the
 // time of the query; the contact matrix follows a layer change from the next step.
 //
-// The Physics facade (Physics.h) is how game code reaches the current system.
+// The Physics facade (Physics.h) is how game code reaches the current engine's system.
 class PhysicsSystem : public EngineSystem {
 public:
     PhysicsSystem();
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
-
-    // The most recently created live system, or nullptr.
-    static PhysicsSystem* Current();
 
     void FixedStep(float fixedDeltaTime) override;
     // One step of dt seconds (what FixedStep does; tests and benchmarks may call it directly).

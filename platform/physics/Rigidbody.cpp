@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/Engine.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/GameObject.h"
@@ -29,7 +30,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->Add(*this);
+    if (PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>()) s->Add(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -3,16 +3,13 @@
 
 namespace Platform {
 
-// Scene-wide look: ambient light and linear distance fog. One per engine (the render system's); without a
-// render system a process-wide fallback answers, so game code never needs to check.
+// Scene-wide look: ambient light and linear distance fog. One per engine: the render system's.
 struct RenderSettings {
     Color ambientLight = Colors::Hex(0x6E7390);
     bool fog = false;
     Color fogColor = Colors::Hex(0xBFD9F2);
     float fogStartDistance = 30.0f;
     float fogEndDistance = 120.0f;
-
-    static RenderSettings& Current();
 };
 
 // The size of the screen the game draws to, in pixels. 540x960 until a window says otherwise.

@@ -1,6 +1,5 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/loop/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GpuContext.h"
 #include "platform/render/SceneRenderer.h"
@@ -18,13 +17,6 @@ int Screen::height() { return g_screenHeight; }
 void Screen::SetSize(int width, int height) {
     g_screenWidth = width > 0 ? width : 1;
     g_screenHeight = height > 0 ? height : 1;
-}
-
-RenderSettings& RenderSettings::Current() {
-    if (Engine* engine = Engine::TryCurrent())
-        if (RenderSystem* system = engine->FindSystem<RenderSystem>()) return system->settings();
-    static RenderSettings fallback;
-    return fallback;
 }
 
 RenderSystem::RenderSystem() { Screen::SetSize(width_, height_); }

@@ -46,13 +46,6 @@ SdkHost& SdkHost::Install(Engine& engine, SdkSettings settings) {
     return engine.AddSystem<SdkHost>(std::move(settings));
 }
 
-SdkHost& SdkHost::Of(Engine& engine) {
-    if (SdkHost* existing = engine.FindSystem<SdkHost>()) return *existing;
-    return engine.AddSystem<SdkHost>(SdkSettings::Load(SdkSettings::DefaultFile()));
-}
-
-SdkHost& SdkHost::Current() { return Of(Engine::Current()); }
-
 AnalyticsSink& SdkHost::analytics() {
     if (!analytics_) {
         std::filesystem::path file = settings_.analyticsFile;

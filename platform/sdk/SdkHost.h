@@ -27,12 +27,9 @@ public:
     explicit SdkHost(SdkSettings settings);
     ~SdkHost() override;
 
-    // Adds the stand-ins to the engine with these settings; best done before the first frame. An engine that
-    // already has them keeps them, and the new settings are refused with an error.
+    // Adds the stand-ins to the engine with these settings, before the first frame. An engine that already
+    // has them keeps them, and the new settings are refused with an error.
     static SdkHost& Install(Engine& engine, SdkSettings settings);
-    // The engine's stand-ins, installed with the settings file of the data directory on first use.
-    static SdkHost& Of(Engine& engine);
-    static SdkHost& Current();
 
     const SdkSettings& settings() const { return settings_; }
     SdkDispatcher& dispatcher() { return dispatcher_; }

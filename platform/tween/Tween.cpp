@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenCore.h"
@@ -18,7 +19,7 @@ using detail::TweenCore;
 namespace {
 
 TweenSystem* System() {
-    TweenSystem* s = TweenSystem::Current();
+    TweenSystem* s = Engine::FindCurrent<TweenSystem>();
     if (!s) {
         static bool warned = false;
         if (!warned) Log::Warning("Tween: no TweenSystem in the engine; tweens do nothing");
@@ -421,7 +422,7 @@ namespace {
 
 template <class Fn>
 int ForTarget(const void* target, Fn fn) {
-    TweenSystem* s = TweenSystem::Current();
+    TweenSystem* s = Engine::FindCurrent<TweenSystem>();
     if (!s || !target) return 0;
     std::vector<TweenRef> found;
     for (uint32_t i : s->active()) {
@@ -444,7 +445,7 @@ int Tween::Kill(const void* target, bool complete) {
 }
 
 int Tween::KillAll(bool complete) {
-    TweenSystem* s = TweenSystem::Current();
+    TweenSystem* s = Engine::FindCurrent<TweenSystem>();
     if (!s) return 0;
     std::vector<TweenRef> all;
     for (uint32_t i : s->active())
@@ -470,7 +471,7 @@ bool Tween::IsTweening(const void* target) {
 }
 
 int Tween::TotalPlayingTweens() {
-    TweenSystem* s = TweenSystem::Current();
+    TweenSystem* s = Engine::FindCurrent<TweenSystem>();
     if (!s) return 0;
     int n = 0;
     for (uint32_t i : s->active()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/Engine.h"
 #include "platform/tween/TweenCore.h"
 #include "platform/util/Log.h"
 
@@ -12,7 +13,6 @@ using detail::TweenCore;
 
 namespace {
 
-TweenSystem* g_current = nullptr;
 constexpr float kEndEpsilon = 1e-5f;
 
 float Eased(const TweenSystem& system, const TweenCore& c, float t) {
@@ -127,13 +127,8 @@ void KillCore(TweenSystem& system, TweenCore& c, bool complete) {
 
 }  // namespace detail
 
-TweenSystem::TweenSystem() { g_current = this; }
-
-TweenSystem::~TweenSystem() {
-    if (g_current == this) g_current = nullptr;
-}
-
-TweenSystem* TweenSystem::Current() { return g_current; }
+TweenSystem::TweenSystem() = default;
+TweenSystem::~TweenSystem() = default;
 
 void TweenSystem::AfterRoutines(float deltaTime, float unscaledDeltaTime) { Update(deltaTime, unscaledDeltaTime); }
 
@@ -260,7 +255,7 @@ int TweenSystem::activeCount() const {
 // Handles
 
 TweenCore* TweenRef::core() const {
-    TweenSystem* s = TweenSystem::Current();
+    TweenSystem* s = Engine::FindCurrent<TweenSystem>();
     return s && generation_ ? s->Resolve(index_, generation_) : nullptr;
 }
 
@@ -400,13 +395,13 @@ TweenRef TweenRef::OnKill(std::function<void()> callback) const {
 void TweenRef::Kill(bool complete) const {
     TweenCore* c = liveCore();
     if (!c || c->parent >= 0) return;  // tweens inside a sequence end with it
-    detail::KillCore(*TweenSystem::Current(), *c, complete);
+    detail::KillCore(Engine::Current().System<TweenSystem>(), *c, complete);
 }
 
 void TweenRef::Complete() const {
     TweenCore* c = liveCore();
     if (!c || c->parent >= 0 || c->completed) return;
-    TweenSystem& s = *TweenSystem::Current();
+    TweenSystem& s = Engine::Current().System<TweenSystem>();
     if (!c->started) detail::Startup(s, *c);
     const float total = c->Total();
     if (!std::isfinite(total)) return;  // an endless tween has no end to go to
@@ -442,7 +437,7 @@ void TweenRef::Restart(bool includeDelay) const {
         c->delayDone = c->delay <= 0.0f;
     }
     c->lastLoop = -1;
-    if (c->started) detail::Render(*TweenSystem::Current(), *c, 0.0f);
+    if (c->started) detail::Render(Engine::Current().System<TweenSystem>(), *c, 0.0f);
 }
 
 void TweenRef::Rewind() const {
@@ -455,7 +450,7 @@ void TweenRef::Rewind() const {
 void TweenRef::Goto(float seconds, bool andPlay) const {
     TweenCore* c = liveCore();
     if (!c || c->parent >= 0) return;
-    TweenSystem& s = *TweenSystem::Current();
+    TweenSystem& s = Engine::Current().System<TweenSystem>();
     if (!c->started) detail::Startup(s, *c);
     c->delayDone = true;
     const float total = c->Total();
@@ -471,7 +466,8 @@ void TweenRef::Goto(float seconds, bool andPlay) const {
 namespace {
 
 // Puts `tween` on the sequence's timeline at `at` (its own delay added). Answers the seconds it lasts there.
-float Adopt(TweenSystem& s, TweenCore& seq, const TweenRef& tween, float at, size_t position) {
+float Adopt(TweenCore& seq, const TweenRef& tween, float at, size_t position) {
+    const TweenSystem& s = Engine::Current().System<TweenSystem>();
     TweenCore* child = nullptr;
     for (uint32_t i : s.active())
         if (s.RefOf(i) == tween) child = &s.CoreAt(i);
@@ -516,35 +512,35 @@ Sequence Sequence::Append(TweenRef tween) const {
     TweenCore* seq = liveCore();
     if (!seq || !seq->isSequence) return *this;
     const float at = seq->sequenceEnd;
-    if (Adopt(*TweenSystem::Current(), *seq, tween, at, seq->items.size()) >= 0.0f) seq->lastAppendAt = at;
+    if (Adopt(*seq, tween, at, seq->items.size()) >= 0.0f) seq->lastAppendAt = at;
     return *this;
 }
 
 Sequence Sequence::Join(TweenRef tween) const {
     TweenCore* seq = liveCore();
     if (!seq || !seq->isSequence) return *this;
-    Adopt(*TweenSystem::Current(), *seq, tween, seq->lastAppendAt, seq->items.size());
+    Adopt(*seq, tween, seq->lastAppendAt, seq->items.size());
     return *this;
 }
 
 Sequence Sequence::Insert(float atSeconds, TweenRef tween) const {
     TweenCore* seq = liveCore();
     if (!seq || !seq->isSequence) return *this;
-    Adopt(*TweenSystem::Current(), *seq, tween, std::max(0.0f, atSeconds), seq->items.size());
+    Adopt(*seq, tween, std::max(0.0f, atSeconds), seq->items.size());
     return *this;
 }
 
 Sequence Sequence::Prepend(TweenRef tween) const {
     TweenCore* seq = liveCore();
     if (!seq || !seq->isSequence) return *this;
-    TweenSystem& s = *TweenSystem::Current();
+    TweenSystem& s = Engine::Current().System<TweenSystem>();
     TweenCore* child = nullptr;
     for (uint32_t i : s.active())
         if (s.RefOf(i) == tween) child = &s.CoreAt(i);
     if (!child) return *this;
     const float length = child->delay + (child->loops < 0 ? child->duration : child->Total());
     Shift(*seq, length);
-    Adopt(s, *seq, tween, 0.0f, 0);
+    Adopt(*seq, tween, 0.0f, 0);
     return *this;
 }
 

@@ -18,8 +18,6 @@ public:
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
 
-    static TweenSystem* Current();
-
     void AfterRoutines(float deltaTime, float unscaledDeltaTime) override;
     // One update pass (what AfterRoutines does; tests may call it directly).
     void Update(float deltaTime, float unscaledDeltaTime);

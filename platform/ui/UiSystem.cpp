@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
@@ -44,16 +45,17 @@ bool IsRaycastTarget(const GameObject& object) {
 
 }  // namespace
 
-UiSystem::UiSystem() : fonts_(std::make_unique<UiFonts>()) {}
+UiSystem::UiSystem() : fonts_(std::make_unique<UiFonts>()) {
+    // Touches that begin on the UI stay away from the joysticks, the scripted ones of headless runs too.
+    Input::SetPointerOverUiQuery([](glm::vec2 screen) {
+        UiSystem* ui = Engine::FindCurrent<UiSystem>();
+        return ui && ui->IsPointerOverUi(screen);
+    });
+}
 
 UiSystem::~UiSystem() {
     gles_.reset();
     if (imgui_) ImGui::DestroyContext(imgui_);
-}
-
-UiSystem* UiSystem::Current() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindSystem<UiSystem>() : nullptr;
 }
 
 void UiSystem::SetScreenSize(int width, int height) {

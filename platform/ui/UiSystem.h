@@ -32,9 +32,6 @@ public:
     UiSystem();
     ~UiSystem() override;
 
-    // The UI system of the current engine, or nullptr.
-    static UiSystem* Current();
-
     void SetScreenSize(int width, int height);
     glm::vec2 screenSize() const { return screen_; }
     // Screen pixels per reference pixel: the reference screen fits the real one.

@@ -7,11 +7,9 @@
 #include "platform/audio/Synth.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
-#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +26,7 @@
 #include "platform/ui/WorldLabel.h"
 #include "presentation/art/ArtKit.h"
 #include "presentation/art/ArtTextures.h"
+#include "presentation/art/CourseLight.h"
 #include "presentation/art/DollModel.h"
 #include "presentation/art/Palette.h"
 #include "presentation/art/Props.h"
@@ -49,20 +48,6 @@ GameObject* Place(GameObject* g, glm::vec3 position, glm::vec3 euler = {}) {
     g->transform().SetLocalPosition(position);
     g->transform().SetLocalEulerAngles(euler);
     return g;
-}
-
-void BuildLighting() {
-    auto& settings = Platform::RenderSettings::Current();
-    settings.ambientLight = Palette::Ambient;
-    settings.fog = true;
-    settings.fogColor = Palette::Fog;
-    settings.fogStartDistance = 50.0f;
-    settings.fogEndDistance = 150.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50, -35, 0});
-    auto* light = sun->AddComponent<Platform::Light>();
-    light->color = Palette::Sun;
-    light->intensity = 0.62f;
 }
 
 std::vector<Transform*> Anchors(Transform& post) {
@@ -295,8 +280,8 @@ void BuildInterface() {
 
 }  // namespace
 
-void BuildDemoScene(Platform::Scene&) {
-    BuildLighting();
+void BuildDemoScene(Platform::Scene& scene) {
+    LightCourse(scene, 50.0f, 150.0f);
     BuildCourse();
     const DollRig doll = BuildDollArea();
     GameObject* player = BuildCrowd(doll);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/events/EventManager.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/sdk/SdkHost.h"
 #include "platform/util/Clock.h"
@@ -21,7 +22,8 @@ void Run(const AdCallback& callback) {
 void AdManager::Init() {
     if (!clock_) clock_ = &Platform::Clock::MonotonicSeconds;
     loadAdsTimer = checkLoadAdsInterval;
-    _adsModule = std::make_unique<ApplovinModule>(Platform::SdkHost::Current().ads(), maxSdkKey);
+    Platform::SdkHost& sdk = Platform::Engine::Current().System<Platform::SdkHost>();
+    _adsModule = std::make_unique<ApplovinModule>(sdk.ads(), maxSdkKey);
     _adsModule->Init(this, AndroidUnitId, IOSUnitId);
     // The first paced interstitial comes no sooner than nextInterTime after the manager is created.
     lastTimeShowInter = Now();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/events/EventManager.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/sdk/SdkHost.h"
 #include "platform/util/Log.h"
@@ -11,7 +12,8 @@
 namespace Tamsort::RemoteConfig {
 
 void RemoteConfigManager::Init() {
-    remoteConfigModule = std::make_unique<FirebaseRemoteConfig>(*this, Platform::SdkHost::Current().remoteConfig());
+    Platform::SdkHost& sdk = Platform::Engine::Current().System<Platform::SdkHost>();
+    remoteConfigModule = std::make_unique<FirebaseRemoteConfig>(*this, sdk.remoteConfig());
     remoteConfigData.SetDefaultValue();
     // With fetching switched off, start-up never waits.
     IsFetchedSuccess = !isRemoteConfig;

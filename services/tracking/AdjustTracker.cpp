@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/loop/Engine.h"
 #include "platform/sdk/SdkHost.h"
 #include "platform/sdk/SdkSecret.h"
 #include "platform/util/Json.h"
@@ -103,7 +104,7 @@ void AdjustTracker::Awake() {
         Log::Info("Deferred deeplink reported!");
         Log::Info(link ? "Deeplink URL: " + *link : std::string("Deeplink URL is null!"));
     };
-    Platform::SdkHost::Current().attribution().Start(std::move(config));
+    Platform::Engine::Current().System<Platform::SdkHost>().attribution().Start(std::move(config));
 }
 
 }  // namespace Tamsort::Tracking

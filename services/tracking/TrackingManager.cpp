@@ -1,5 +1,6 @@
 #include "services/tracking/TrackingManager.h"
 
+#include "platform/loop/Engine.h"
 #include "platform/sdk/SdkHost.h"
 #include "services/tracking/FacebookTracker.h"
 #include "services/tracking/FirebaseTracker.h"
@@ -8,7 +9,7 @@
 namespace Tamsort::Tracking {
 
 std::unique_ptr<ITracker> TrackingManager::Create(TrackerType type) {
-    Platform::SdkHost& sdk = Platform::SdkHost::Current();
+    Platform::SdkHost& sdk = Platform::Engine::Current().System<Platform::SdkHost>();
     switch (type) {
         case TrackerType::Firebase: return std::make_unique<FirebaseTracker>(sdk.firebaseAnalytics());
         case TrackerType::Facebook: return std::make_unique<FacebookTracker>(sdk.facebook(), sdk.dispatcher());
@@ -29,7 +30,7 @@ void TrackingManager::Init() {
 }
 
 void TrackingManager::OnApplicationQuit() {
-    if (!trackers.empty()) Platform::SdkHost::Current().analytics().Flush();
+    if (!trackers.empty()) Platform::Engine::Current().System<Platform::SdkHost>().analytics().Flush();
 }
 
 void TrackingManager::OnDestroy() {

@@ -7,16 +7,18 @@
 #include <glm/geometric.hpp>
 
 #include "app/Autoplay.h"
-#include "app/Presentation.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/FieldOfView.h"
 #include "game/runners/Player.h"
 #include "model/data/CauseOfDead.h"
 #include "model/data/CourseKinds.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Joystick.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiSystem.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/game/flow/GameFlowFixture.h"
 #include "ui/UIMainManager.h"
@@ -31,7 +33,9 @@ class AutoplayBotGame : public DollTest::GameFlowFixture {
 protected:
     void SetUp() override {
         GameFlowFixture::SetUp();
-        presentation_ = std::make_unique<Presentation>(*engine_, nullptr, /*audible=*/false);
+        engine_->AddSystem<Platform::RenderSystem>();
+        engine_->AddSystem<Platform::UiSystem>();
+        engine_->AddSystem<Platform::AudioSystem>(/*useDevice=*/false);
         ASSERT_TRUE(StepUntilLevelLoaded());
     }
 
@@ -61,7 +65,6 @@ protected:
         return ui->endGameCanvas->IsVisible();
     }
 
-    std::unique_ptr<Presentation> presentation_;
     std::vector<RunReport> reports;
 };
 

@@ -697,7 +697,7 @@ TEST_F(StoredStringsInTheGame, StartUpALevelAndAWinSendTheGoldenEvents) {
     ASSERT_NE(goal, nullptr);
     Game().player->transform().SetPosition({0, 0.05f, goal->transform().position().z});
     Step(5);
-    Platform::SdkHost::Current().analytics().Flush();
+    Platform::Engine::Current().System<Platform::SdkHost>().analytics().Flush();
     ExpectSection("analytics.sent-by-the-game", StoredRows(data_.path() / "analytics.sqlite3", "firebase"));
 }
 

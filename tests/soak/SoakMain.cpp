@@ -15,7 +15,6 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Program.h"
-#include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
 #include "tests/soak/LiveHeap.h"
 
@@ -96,14 +95,14 @@ int main(int argc, char** argv) {
     std::vector<HeapSample> heap;
     int timedOut = 0;
     bool heapSteady = false;
-    Platform::Engine* engine = nullptr;
     settings.report = [&](const Doll::RunReport& r) {
         heap.push_back(SampleHeap());
         // The bot counts a run that outlasts its time-out as lost and reports the time it waited.
         if (r.seconds > settings.runTimeout) ++timedOut;
         // Components that pile up from run to run point at objects nobody destroys.
+        const std::size_t components = Platform::World::Current().componentCount();
         std::printf("run %zu %s heap %.2f MB (sqlite %.2f MB) components %zu\n", heap.size(), r.ToJson().c_str(),
-                    Megabytes(heap.back().total), Megabytes(heap.back().sqlite), engine->world().componentCount());
+                    Megabytes(heap.back().total), Megabytes(heap.back().sqlite), components);
         std::fflush(stdout);
         if (static_cast<int>(heap.size()) != options.runs) return;
         // Judged while the game still holds what it grew, so the profile shows the holders.
@@ -119,10 +118,7 @@ int main(int argc, char** argv) {
     // A bot that stops starting runs would otherwise keep the loop going for ever.
     constexpr double kFrameRate = 60.0;
     cl.frames = static_cast<uint64_t>(options.runs * (settings.runTimeout + 60.0f) * kFrameRate);
-    const int exitCode = Doll::RunGame(cl, [&](Platform::Engine& booted) {
-        engine = &booted;
-        booted.AddSystem<Doll::Autoplay>(booted, settings);
-    });
+    const int exitCode = Doll::RunGame(cl, settings);
     if (ownDir) std::filesystem::remove_all(dataDir);
 
     bool ok = exitCode == 0;

@@ -83,7 +83,7 @@ protected:
     }
 
     Doll::UIMainManager& Ui() { return *Doll::UIMainManager::Instance(); }
-    Platform::AdNetwork& Ads() { return Platform::SdkHost::Of(*engine_).ads(); }
+    Platform::AdNetwork& Ads() { return engine_->System<Platform::SdkHost>().ads(); }
     Tamsort::Ads::AdManager& AdManager() { return *Tamsort::Ads::AdManager::Instance(); }
     ScreenAnalytics& Tracked() { return *tracker_; }
 

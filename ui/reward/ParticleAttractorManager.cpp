@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/flow/GameManager.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiFlyTo.h"
 #include "platform/ui/UiSystem.h"
@@ -10,7 +11,7 @@
 namespace Doll {
 
 void ParticleAttractorManager::Fly(Platform::Transform* source) {
-    Platform::UiSystem* ui = Platform::UiSystem::Current();
+    Platform::UiSystem* ui = Platform::Engine::FindCurrent<Platform::UiSystem>();
     Platform::UiFlyTo* fly = _attractor.Get();
     Platform::GameObject* to = destination.Get();
     if (!ui || !fly || !to || !source) return;  // nothing to draw (headless): only the timing matters

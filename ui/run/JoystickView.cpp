@@ -1,6 +1,7 @@
 #include "ui/run/JoystickView.h"
 
 #include "platform/input/Joystick.h"
+#include "platform/loop/Engine.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
@@ -9,7 +10,7 @@ namespace Doll {
 
 void JoystickView::Draw(Platform::UiPainter& painter, const Platform::UiRect&) {
     const Platform::Joystick* stick = joystick.Get();
-    Platform::UiSystem* ui = Platform::UiSystem::Current();
+    Platform::UiSystem* ui = Platform::Engine::FindCurrent<Platform::UiSystem>();
     if (!stick || !ui || !stick->isEnabled()) return;
     const Platform::Joystick::Visual v = stick->visual();
     if (!v.visible) return;

@@ -9,7 +9,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "app/GameBoot.h"
 #include "assembly/hazards/BridgeGatePieces.h"
 #include "game/course/CourseBuilder.h"
 #include "game/course/CourseFile.h"
@@ -25,6 +24,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SimulationSystems.h"
 
 using namespace Doll;
 using Platform::Physics;
@@ -156,7 +156,7 @@ private:
 class CourseContent : public DollTest::EngineFixture {
 protected:
     void SetUp() override {
-        AddSimulationSystems(engine());
+        DollTest::AddSimulationSystems(engine());
         (void)GameData::Shared();
         RegisterCourseTemplates(world().templates());
     }

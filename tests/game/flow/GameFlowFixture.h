@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "app/GameBoot.h"
 #include "assembly/scenes/GameScenes.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameData.h"
@@ -14,6 +13,7 @@
 #include "platform/sdk/SdkHost.h"
 #include "services/ServiceSettings.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SimulationSystems.h"
 
 namespace DollTest {
 
@@ -43,7 +43,7 @@ protected:
         engine_.reset();
         Platform::PlayerPrefs::Open(data_.path() / "prefs.sqlite3");
         engine_ = std::make_unique<Platform::Engine>();
-        Doll::AddSimulationSystems(*engine_);
+        DollTest::AddSimulationSystems(*engine_);
         Platform::SdkHost::Install(*engine_, Settings());
         Doll::RegisterGameScenes(engine_->world(), Tamsort::ServiceSettings{});
         engine_->world().LoadScene(0);

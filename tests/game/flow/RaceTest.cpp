@@ -73,7 +73,7 @@ TEST_F(Race, EveryLivingRunnerReachesTheGoalInBoundedTimeAndThePlayerIsRankedLas
     EXPECT_EQ(goal->rank, kNpcs);
 
     // Now the player, steered down the course by the bot's steering.
-    Platform::ScriptedInput& input = Platform::InputSystem::Current()->UseScriptedInput();
+    Platform::ScriptedInput& input = engine_->System<Platform::InputSystem>().UseScriptedInput();
     Player& player = *Game().player;
     ASSERT_TRUE(StepUntil(
         [&] {

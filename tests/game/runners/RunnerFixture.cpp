@@ -1,6 +1,5 @@
 #include "tests/game/runners/RunnerFixture.h"
 
-#include "app/GameBoot.h"
 #include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
@@ -13,13 +12,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "services/tracking/TrackingManager.h"
+#include "tests/support/SimulationSystems.h"
 
 namespace DollTest {
 
 using Tamsort::Tracking::TrackingManager;
 
 RunnerFixture::RunnerFixture() {
-    Doll::AddSimulationSystems(engine());
+    DollTest::AddSimulationSystems(engine());
     Doll::RegisterRunnerTemplates(world().templates());
     Platform::GameObject::Create("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
     Platform::GameObject::Create("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();

@@ -7,26 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/AnimationSystem.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/loop/Engine.h"
 #include "platform/physics/Physics.h"
-#include "platform/tween/TweenSystem.h"
+#include "tests/support/SimulationSystems.h"
 
 namespace DollDemo {
 
 using namespace Platform;
-
-// The simulation systems in the order they must run: input (the snapshot), physics (fixed steps), animation,
-// tweens (both after the routines).
-inline void AddSimulationSystems(Engine& engine) {
-    engine.AddSystem<InputSystem>();
-    engine.AddSystem<PhysicsSystem>();
-    engine.AddSystem<AnimationSystem>();
-    engine.AddSystem<TweenSystem>();
-}
 
 constexpr int kRunnerLayer = 11;
 constexpr int kWallLayer = 12;
@@ -144,7 +132,7 @@ struct DemoScene {
         return o;
     }
 
-    // Builds the scene in the current world; the engine needs the simulation systems (AddSimulationSystems).
+    // Builds the scene in the current world; the engine needs the simulation systems (DollTest::AddSimulationSystems).
     static DemoScene Build(const DemoSettings& s = {}) {
         LayerMask::SetLayerName(kRunnerLayer, "Runner");
         LayerMask::SetLayerName(kWallLayer, "Wall");

@@ -11,7 +11,7 @@ namespace {
 class DemoSceneTest : public DollTest::EngineFixture {
 protected:
     DemoSceneTest() {
-        DollDemo::AddSimulationSystems(engine());
+        DollTest::AddSimulationSystems(engine());
         script_ = &engine().FindSystem<InputSystem>()->UseScriptedInput();
     }
     ScriptedInput* script_ = nullptr;

@@ -106,7 +106,7 @@ TEST_F(RenderComponents, MainCameraIsTheTaggedOneElseTheFirstActive) {
 
 TEST_F(RenderComponents, SettingsBelongToTheEnginesRenderSystem) {
     auto& system = engine().AddSystem<Platform::RenderSystem>();
-    Platform::RenderSettings::Current().fogColor = Platform::Colors::Hex(0x123456);
+    Platform::Engine::FindCurrent<Platform::RenderSystem>()->settings().fogColor = Platform::Colors::Hex(0x123456);
     EXPECT_EQ(system.settings().fogColor, Platform::Colors::Hex(0x123456));
     // Headless: a frame with meshes draws nothing and reports nothing.
     auto* r = Renderer(Platform::Material::Create("m"));

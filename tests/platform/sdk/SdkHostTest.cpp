@@ -52,7 +52,7 @@ TEST_F(SdkHostFrames, InstallingTwiceKeepsTheFirstSettings) {
     EXPECT_EQ(&SdkHost::Install(engine(), other), host_);
     EXPECT_TRUE(host_->settings().online);
     EXPECT_TRUE(log.Contains("already installed"));
-    EXPECT_EQ(&SdkHost::Current(), host_);
+    EXPECT_EQ(engine().FindSystem<SdkHost>(), host_);
 }
 
 TEST(SdkSettingsFile, OverridesWhatItNamesAndKeepsDefaultsForBadFields) {

@@ -1,9 +1,8 @@
-#include "app/Presentation.h"
+#include "app/WindowLink.h"
 
 #include <SDL.h>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
@@ -65,22 +64,15 @@ void ForwardEvents(Platform::Window& window, Platform::UiSystem& ui) {
 
 }  // namespace
 
-Presentation::Presentation(Platform::Engine& engine, Platform::Window* window, bool audible)
-    : render_(engine.AddSystem<Platform::RenderSystem>()), ui_(engine.AddSystem<Platform::UiSystem>()) {
-    engine.AddSystem<Platform::AudioSystem>(window && audible);
-    // Touches that begin on a UI element stay away from the joystick; scripted touches in headless runs too.
-    Platform::Input::SetPointerOverUiQuery([](glm::vec2 screen) {
-        Platform::UiSystem* ui = Platform::UiSystem::Current();
-        return ui && ui->IsPointerOverUi(screen);
-    });
-    if (!window) return;
-    ForwardEvents(*window, ui_);
-    SetViewportSize(window->width(), window->height());
+void LinkWindow(Platform::Engine& engine, Platform::Window& window) {
+    ForwardEvents(window, engine.System<Platform::UiSystem>());
+    engine.System<Platform::InputSystem>().AttachWindow(window);
+    FitToWindow(engine, window);
 }
 
-void Presentation::SetViewportSize(int width, int height) {
-    render_.SetViewportSize(width, height);
-    ui_.SetScreenSize(width, height);
+void FitToWindow(Platform::Engine& engine, const Platform::Window& window) {
+    engine.System<Platform::RenderSystem>().SetViewportSize(window.width(), window.height());
+    engine.System<Platform::UiSystem>().SetScreenSize(window.width(), window.height());
 }
 
 }  // namespace Doll

@@ -65,7 +65,7 @@ void ScreenStage::EndFrame() {
                 next(Phase::Settling);
                 return;
             }
-            if (game->player) game->player->playerinfor.numberNPCKilled = kStagedKills;
+            if (game->player) game->player->playerinfo.numberNPCKilled = kStagedKills;
             game->EndGame(screen_ == Screen::Win, screen_ == Screen::Win ? kStagedGold : 0, 0.0f, 0);
             next(Phase::Ending);
             return;

@@ -66,7 +66,7 @@ struct DollRace {
         for (int i = 0; i < 99; ++i) {
             const glm::vec3 at(-3.0f + 0.75f * static_cast<float>(i % 9), 0, 1.2f * static_cast<float>(i / 9));
             auto* npc = engine.world().Instantiate(Doll::RunnerTemplates::NPC, at, glm::quat(1, 0, 0, 0))->GetComponent<Doll::NPC>();
-            npc->SetInfor();
+            npc->SetInfo();
             npc->SetType(static_cast<Doll::IntelligenceType>(i % 3));
             npcs.push_back(npc);
         }
@@ -101,7 +101,7 @@ void BM_DollTargetSearch(benchmark::State& state) {
     DollRace race(1000.0f);
     for (auto _ : state) race.fov->FindVisibleTargets();
     state.counters["seen"] = static_cast<double>(race.fov->inFOVTargets.size());
-    state.counters["red"] = race.boss->canLazed ? 1 : 0;
+    state.counters["red"] = race.boss->canLaserd ? 1 : 0;
 }
 BENCHMARK(BM_DollTargetSearch)->Unit(benchmark::kMicrosecond);
 
@@ -111,7 +111,7 @@ void BM_RaceFrameDollActive100Runners(benchmark::State& state) {
     DollRace race(1000.0f);
     for (auto _ : state) race.engine.RunFrame(kFrame);
     state.counters["bodies"] = race.engine.FindSystem<Platform::PhysicsSystem>()->bodyCount();
-    state.counters["red"] = race.boss->canLazed ? 1 : 0;
+    state.counters["red"] = race.boss->canLaserd ? 1 : 0;
 }
 BENCHMARK(BM_RaceFrameDollActive100Runners)->Unit(benchmark::kMicrosecond);
 

@@ -45,7 +45,7 @@ struct Race {
         for (int i = 0; i < runners - 1; ++i) {
             const glm::vec3 at(-3.0f + 0.75f * static_cast<float>(i % 9), 0, 1.2f * static_cast<float>(i / 9));
             auto* npc = engine.world().Instantiate(Doll::RunnerTemplates::NPC, at, glm::quat(1, 0, 0, 0))->GetComponent<Doll::NPC>();
-            npc->SetInfor();
+            npc->SetInfo();
             npc->SetType(static_cast<Doll::IntelligenceType>(i % 3));
             npcs.push_back(npc);
         }

@@ -76,7 +76,7 @@ void UIMainManager::Init() {
     luckyRollPanel = ComingSoonCanvas::Create(screens, "LuckyRollPanel", "LUCKY ROLL", Icon::Dice, false);
     leaderBoardCanvas = LeaderBoardCanvas::Create(screens);
     endGameCanvas = EndGameCanvas::Create(screens);
-    recievePanel = RecieveUI::Create(screens);
+    receivePanel = ReceiveUI::Create(screens);
     RenameCanvas = RenameUI::Create(screens);
 
     Platform::Transform& top = Kit::Canvas(transform(), "TopCanvas", kTopOrder)->transform();
@@ -113,14 +113,14 @@ void UIMainManager::OnLevelReady(const LevelReadyEvent& e) {
     if (e.askName)
         RenameCanvas->Show();
     else
-        homeCanvas->SetInfor();
+        homeCanvas->SetInfo();
 }
 
 void UIMainManager::OnRunResult(const RunResultEvent& e) {
     if (e.toLeaderBoard)
         leaderBoardCanvas->SetInfo(e.win, e.gold, e.time, e.rank);
     else
-        endGameCanvas->SetInfor(e.win, e.gold, e.rank);
+        endGameCanvas->SetInfo(e.win, e.gold, e.rank);
 }
 
 void UIMainManager::OnRunResumed(const RunResumedEvent&) {

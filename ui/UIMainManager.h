@@ -11,7 +11,7 @@
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
 #include "ui/reward/BarGold.h"
-#include "ui/reward/RecieveUI.h"
+#include "ui/reward/ReceiveUI.h"
 #include "ui/run/ComboCanvas.h"
 #include "ui/run/CountPlayerCanvas.h"
 #include "ui/run/IngameCanvas.h"
@@ -47,7 +47,7 @@ public:
     Doll::ComboCanvas* ComboCanvas = nullptr;
     RenameUI* RenameCanvas = nullptr;
     Doll::TutorialCanvas* TutorialCanvas = nullptr;
-    RecieveUI* recievePanel = nullptr;
+    ReceiveUI* receivePanel = nullptr;
     ComingSoonCanvas* luckySpinPanel = nullptr;
     ComingSoonCanvas* luckyRollPanel = nullptr;
     Platform::ObjRef<Platform::Joystick> joystick;

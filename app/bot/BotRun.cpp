@@ -150,7 +150,7 @@ void BotRun::Race(Player& player) {
     for (const auto& ref : hazards_.boosters)
         if (const PickableBooster* b = ref.Get(); b && b->gameObject()->activeInHierarchy() && !b->isTaken())
             pickups_.push_back(b->transform().position());
-    const RunnerView view{p, player.playerinfor.SpeedMove, player.playerinfor.State >= 1.0f};
+    const RunnerView view{p, player.playerinfo.SpeedMove, player.playerinfo.State >= 1.0f};
     const std::optional<glm::vec2> stick = pilot_.Steer(view, hazards_, npcs_, pickups_);
     if (!stick) {
         unstick_.Reset(p, gameNow);

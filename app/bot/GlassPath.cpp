@@ -62,7 +62,7 @@ int ColumnOf(const Row& row, float x) {
 GlassPath::Look GlassPath::Judge(const GlassFloor& tile, bool seenHoldingRunner) {
     const Platform::GameObject* cracks = tile.broken.Get();
     if (tile.isBreak || (cracks && cracks->activeInHierarchy())) return Look::Unsafe;
-    return seenHoldingRunner || !tile.holdingCharactors.empty() ? Look::SeenSafe : Look::Unknown;
+    return seenHoldingRunner || !tile.holdingCharacters.empty() ? Look::SeenSafe : Look::Unknown;
 }
 
 bool GlassPath::SeenSafe(const GlassFloor* tile) const {
@@ -72,7 +72,7 @@ bool GlassPath::SeenSafe(const GlassFloor* tile) const {
 void GlassPath::Watch(const HazardMap& map) {
     for (const auto& ref : map.tiles) {
         const GlassFloor* tile = ref.Get();
-        if (!tile || tile->isBreak || tile->holdingCharactors.empty() || SeenSafe(tile)) continue;
+        if (!tile || tile->isBreak || tile->holdingCharacters.empty() || SeenSafe(tile)) continue;
         seenSafe_.push_back(ref);
     }
 }

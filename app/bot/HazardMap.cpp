@@ -2,7 +2,7 @@
 
 #include "game/hazards/Boss.h"
 #include "game/hazards/GlassFloor.h"
-#include "game/hazards/LazeFence.h"
+#include "game/hazards/LaserFence.h"
 #include "game/hazards/PickableBooster.h"
 #include "game/hazards/SawTrap.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +12,7 @@ namespace Doll {
 
 namespace {
 
-bool Lit(const LazeFence& fence) {
+bool Lit(const LaserFence& fence) {
     const Platform::GameObject* beams = fence.lineGroup.Get();
     return beams && beams->activeSelf();
 }
@@ -27,7 +27,7 @@ void HazardMap::Scan(Platform::GameObject* course) {
     boosters.clear();
     if (!course) return;
     Platform::GameObject& root = *course;
-    for (LazeFence* fence : root.GetComponentsInChildren<LazeFence>())
+    for (LaserFence* fence : root.GetComponentsInChildren<LaserFence>())
         if (fence->leftFence && fence->rightFence)
             fences.push_back({fence, fence->leftFence->position(), fence->rightFence->position(), Lit(*fence)});
     for (SawTrap* trap : root.GetComponentsInChildren<SawTrap>()) {
@@ -49,7 +49,7 @@ void HazardMap::Scan(Platform::GameObject* course) {
 
 void HazardMap::Update(float dt) {
     for (Fence& f : fences) {
-        const LazeFence* fence = f.fence.Get();
+        const LaserFence* fence = f.fence.Get();
         f.lit = fence && Lit(*fence);
     }
     for (Saw& saw : saws) {

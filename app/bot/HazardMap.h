@@ -13,7 +13,7 @@ namespace Doll {
 
 class Boss;
 class GlassFloor;
-class LazeFence;
+class LaserFence;
 class PickableBooster;
 class SawTrap;
 
@@ -23,7 +23,7 @@ class SawTrap;
 class HazardMap {
 public:
     struct Fence {
-        Platform::ObjRef<LazeFence> fence;
+        Platform::ObjRef<LaserFence> fence;
         glm::vec3 left{0.0f}, right{0.0f};  // the posts; the deadly beams run between them
         bool lit = true;                    // its beams show
     };

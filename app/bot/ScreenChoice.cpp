@@ -47,7 +47,7 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
     if (!ui) return std::nullopt;
     if (auto press = PressOn(ui->RenameCanvas, "Done", What::Close, [r = ui->RenameCanvas] { r->Done(); }))
         return press;
-    if (auto press = PressOn(ui->recievePanel, "Claim", What::Close, [r = ui->recievePanel] { r->BtnClaimOnClick(); }))
+    if (auto press = PressOn(ui->receivePanel, "Claim", What::Close, [r = ui->receivePanel] { r->BtnClaimOnClick(); }))
         return press;
     for (ComingSoonCanvas* panel : {ui->SkinCanvas, ui->DailyRewardCanvas, ui->dailyChallengeCanvas,
                                     ui->luckySpinPanel, ui->luckyRollPanel})

@@ -6,8 +6,8 @@
 #include "game/hazards/Boss.h"
 #include "game/hazards/BossView.h"
 #include "game/hazards/FieldOfView.h"
-#include "game/hazards/Laze.h"
-#include "game/hazards/LazeFence.h"
+#include "game/hazards/Laser.h"
+#include "game/hazards/LaserFence.h"
 #include "game/hazards/SawTrap.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
@@ -74,15 +74,15 @@ GameObject* BuildDollPiece(const PieceParams& p, Transform& parent) {
 
     auto* boss = root->AddComponent<Boss>();
     boss->head = rig.head;
-    boss->lazePoint = rig.laserPoints;
+    boss->laserPoint = rig.laserPoints;
     boss->fieldMesh = coneRenderer;
     boss->fieldMatAlert = cone.alert;
     boss->fieldMatDanger = cone.danger;
     boss->timerotate = p.Float("timerotate", 0.6f);
     boss->timeWaitToResetHead = p.Float("timeWaitToResetHead", 2.0f);
     boss->timeWaitToStartRotate = p.Float("timeWaitToStartRotate", 4.0f);
-    boss->timeLazed = p.Float("timeLazed", 5.0f);
-    boss->deltaLazeTime = p.Float("deltaLazeTime", 0.05f);
+    boss->timeLaserd = p.Float("timeLazed", 5.0f);
+    boss->deltaLaserTime = p.Float("deltaLazeTime", 0.05f);
     boss->fov = fov;
     auto* judge = root->AddComponent<BossView>();
     judge->boss = boss;
@@ -124,7 +124,7 @@ GameObject* BuildSawPiece(const PieceParams& p, Transform& parent, bool moving) 
 GameObject* BuildLaserFencePiece(const PieceParams& p, Transform& parent) {
     const float length = p.Float("length", 8.6f);
     GameObject* root = Props::LaserPosts(length, &parent);
-    auto* fence = root->AddComponent<LazeFence>();
+    auto* fence = root->AddComponent<LaserFence>();
     Transform& t = root->transform();
     fence->leftFence = t.GetChild(0);
     fence->rightFence = t.GetChild(1);
@@ -135,19 +135,19 @@ GameObject* BuildLaserFencePiece(const PieceParams& p, Transform& parent) {
     for (const Transform* child : fence->leftFence->children()) {
         if (child->gameObject()->name() != "Anchor") continue;
         Platform::LineRenderer* beam = HazardArt::BuildFenceBeam(group->transform());
-        beam->gameObject()->AddComponent<LazeEffector>()->fenceMat = beam;
+        beam->gameObject()->AddComponent<LaserEffector>()->fenceMat = beam;
         fence->lineRenderers.emplace_back(beam);
     }
 
     GameObject* deadly = NewChild(t, "LazeLine");
-    deadly->SetTag(Tags::Laze_Fence);
+    deadly->SetTag(Tags::Laser_Fence);
     auto* box = deadly->AddComponent<Platform::BoxCollider>();
     box->SetIsTrigger(true);
-    deadly->AddComponent<LazeLine>();
-    fence->boxLazeCollider = box;
+    deadly->AddComponent<LaserLine>();
+    fence->boxLaserCollider = box;
 
     fence->SetLength();
-    fence->SetActiveLaze(p.Bool("active", true));
+    fence->SetActiveLaser(p.Bool("active", true));
     return root;
 }
 

@@ -4,7 +4,7 @@
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/Effect.h"
 #include "game/hazards/HazardTemplates.h"
-#include "game/hazards/Laze.h"
+#include "game/hazards/Laser.h"
 #include "game/runners/RunnerEffects.h"
 #include "game/runners/RunnerTuning.h"
 #include "platform/anim/Animator.h"
@@ -33,13 +33,13 @@ RunnerLook LookOf(RunnerType runner) {
     return look;
 }
 
-Platform::GameObject* BuildLaze() {
+Platform::GameObject* BuildLaser() {
     HazardArt::DollBeam art = HazardArt::BuildDollBeam();
-    auto* laze = art.root->AddComponent<Laze>();
-    laze->_lineRenderer = art.line;
-    laze->particleSystem = art.hit;
-    laze->startEff = art.flash;
-    art.line->gameObject()->AddComponent<LazeEffector>()->fenceMat = art.line;
+    auto* laser = art.root->AddComponent<Laser>();
+    laser->_lineRenderer = art.line;
+    laser->particleSystem = art.hit;
+    laser->startEff = art.flash;
+    art.line->gameObject()->AddComponent<LaserEffector>()->fenceMat = art.line;
     return art.root;
 }
 
@@ -62,11 +62,11 @@ Platform::GameObject* BuildDieSaw(RunnerType runner) {
     return art.root;
 }
 
-Platform::GameObject* BuildDieLaze(RunnerType runner) {
+Platform::GameObject* BuildDieLaser(RunnerType runner) {
     HazardArt::BurntBody art = HazardArt::BuildBurntBody(LookOf(runner));
-    auto* body = art.root->AddComponent<DieLaze>();
+    auto* body = art.root->AddComponent<DieLaser>();
     body->_runnerType = runner;
-    body->_dieCause = CauseOfDead::ByLaze;
+    body->_dieCause = CauseOfDead::ByLaser;
     body->animator = art.animator;
     return art.root;
 }
@@ -80,12 +80,12 @@ Platform::GameObject* BuildEffect(EffectType kind) {
 }  // namespace
 
 void RegisterHazardTemplates(Platform::TemplateStore& store) {
-    store.Register(HazardTemplates::Laze, [] { return BuildLaze(); });
+    store.Register(HazardTemplates::Laser, [] { return BuildLaser(); });
     for (RunnerType runner : HazardTemplates::kRunnerTypes) {
         store.Register(HazardTemplates::DieEffect(runner, CauseOfDead::BySaw),
                        [runner] { return BuildDieSaw(runner); });
-        store.Register(HazardTemplates::DieEffect(runner, CauseOfDead::ByLaze),
-                       [runner] { return BuildDieLaze(runner); });
+        store.Register(HazardTemplates::DieEffect(runner, CauseOfDead::ByLaser),
+                       [runner] { return BuildDieLaser(runner); });
     }
     for (size_t kind = 0; kind < HazardTemplates::kEffectKinds; ++kind) {
         const auto type = static_cast<EffectType>(kind);

@@ -4,8 +4,8 @@
 
 #include "assembly/runners/RunnerEffectLooks.h"
 #include "game/hazards/PlayerFreeze.h"
-#include "game/runners/CharactorName.h"
-#include "game/runners/CharactorSkin.h"
+#include "game/runners/CharacterName.h"
+#include "game/runners/CharacterSkin.h"
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/NPC.h"
 #include "game/runners/PetController.h"
@@ -88,7 +88,7 @@ void AddPart(Transform& parent, const char* name, const RunnerAccessories::HatPi
 }
 
 // Every hat kind on the head, hidden until worn.
-void AddHats(const RunnerRig& rig, CharactorSkin& skin) {
+void AddHats(const RunnerRig& rig, CharacterSkin& skin) {
     for (const RunnerAccessories::Hat& hat : RunnerAccessories::Shared().hats) {
         AddPart(*rig.hatPoint, "Hat", hat.main, skin.hat);
         AddPart(*rig.hatPoint, "HatExtra", hat.extra, skin.hatextend);
@@ -105,7 +105,7 @@ struct RunnerParts {
 
 // The parts every runner has: body and colliders on the root, the art model under the body model `trans`
 // (turned so that it looks where the runner travels), name tag, crown, target mark and the doll's-mark effect.
-RunnerParts BuildBody(Charactor& c, GameObject* root, const RunnerLook& look, TeamType team) {
+RunnerParts BuildBody(Character& c, GameObject* root, const RunnerLook& look, TeamType team) {
     const RunnerTuning::Body& tuning = RunnerTuning::Shared().body;
     root->SetTag(Tags::Player);
     root->SetLayer(Layers::Runner);
@@ -138,11 +138,11 @@ RunnerParts BuildBody(Charactor& c, GameObject* root, const RunnerLook& look, Te
     auto* label = tag->AddComponent<Platform::WorldLabel>();
     label->offset = glm::vec3(0.0f);
     if (team == TeamType::Player) label->color = Palette::Gold;
-    auto* name = tag->AddComponent<Doll::CharactorName>();
+    auto* name = tag->AddComponent<Doll::CharacterName>();
     name->_teamType = team;
     name->parent = tag;
     name->tx_name = label;
-    c.CharactorName = name;
+    c.CharacterName = name;
 
     const RunnerAccessories& kit = RunnerAccessories::Shared();
     Platform::MeshRenderer* crown =
@@ -199,9 +199,9 @@ GameObject* BuildPlayer(RunnerType model) {
     player->colTrigger = trigger;
     player->pushPos = &Child(*player->trans, "PushPos", {0, 1.0f, -0.6f})->transform();
 
-    auto* skin = root->AddComponent<Doll::CharactorSkin>();
+    auto* skin = root->AddComponent<Doll::CharacterSkin>();
     AddHats(parts.rig, *skin);
-    player->CharactorSkin = skin;
+    player->CharacterSkin = skin;
     player->fxmoney = Sparkle(root->transform(), "FxMoney", {0, 2.4f, 0}, Palette::Gold, Palette::GoldDark, true);
     Platform::ParticleSystem* smoke =
         Sparkle(root->transform(), "FxSmoke", {0, 0.4f, 0}, Platform::Colors::White, Palette::Fog, false);

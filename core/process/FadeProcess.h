@@ -39,21 +39,21 @@ private:
 
 // Fades a graphic out: alpha from 1 (or its current alpha, or a given start) to 0 (or a given end).
 template <ColoredGraphic Graphic>
-class FadeInProcess : public GraphicFadeProcess<Graphic> {
+class FadeOutProcess : public GraphicFadeProcess<Graphic> {
 public:
-    FadeInProcess(float duration, Graphic* graphic, bool fromCurrentAlpha = false)
+    FadeOutProcess(float duration, Graphic* graphic, bool fromCurrentAlpha = false)
         : GraphicFadeProcess<Graphic>(duration, graphic, fromCurrentAlpha ? graphic->color().a : 1.0f, 0.0f) {}
-    FadeInProcess(float duration, Graphic* graphic, float fromAlpha, float toAlpha)
+    FadeOutProcess(float duration, Graphic* graphic, float fromAlpha, float toAlpha)
         : GraphicFadeProcess<Graphic>(duration, graphic, fromAlpha, toAlpha) {}
 };
 
 // Fades a graphic in: alpha from 0 (or its current alpha, or a given start) to 1 (or a given end).
 template <ColoredGraphic Graphic>
-class FadeOutProcess : public GraphicFadeProcess<Graphic> {
+class FadeInProcess : public GraphicFadeProcess<Graphic> {
 public:
-    FadeOutProcess(float duration, Graphic* graphic, bool fromCurrentAlpha = false)
+    FadeInProcess(float duration, Graphic* graphic, bool fromCurrentAlpha = false)
         : GraphicFadeProcess<Graphic>(duration, graphic, fromCurrentAlpha ? graphic->color().a : 0.0f, 1.0f) {}
-    FadeOutProcess(float duration, Graphic* graphic, float fromAlpha, float toAlpha)
+    FadeInProcess(float duration, Graphic* graphic, float fromAlpha, float toAlpha)
         : GraphicFadeProcess<Graphic>(duration, graphic, fromAlpha, toAlpha) {}
 };
 

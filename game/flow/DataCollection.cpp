@@ -23,7 +23,7 @@ std::vector<T> ReadNamedAssets(const ContentReader& r, const std::string& field)
 
 }  // namespace
 
-const LevelDatatbase& DataCollection::GetLevelDatabase(int levelIndex) const { return At(levelDatatbases, levelIndex); }
+const LevelDatabase& DataCollection::GetLevelDatabase(int levelIndex) const { return At(levelDatabases, levelIndex); }
 const ColorDatabase& DataCollection::GetColorDatabase(int colorIndex) const { return At(colorDatabases, colorIndex); }
 const RawLevelNPCData& DataCollection::GetRateNPCDatabases(int levelIndex) const {
     return At(rateNPCDatabases, levelIndex);
@@ -31,7 +31,7 @@ const RawLevelNPCData& DataCollection::GetRateNPCDatabases(int levelIndex) const
 
 DataCollection DataCollection::Read(const ContentReader& r) {
     DataCollection d;
-    d.levelDatatbases = ReadNamedAssets<LevelDatatbase>(r, "levelDatatbases");
+    d.levelDatabases = ReadNamedAssets<LevelDatabase>(r, "levelDatatbases");
     d.colorDatabases = ReadNamedAssets<ColorDatabase>(r, "colorDatabases");
     d.rateNPCDatabases = ReadNamedAssets<RawLevelNPCData>(r, "rateNPCDatabases");
     return d;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/flow/LevelDatatbase.h"
+#include "game/flow/LevelDatabase.h"
 #include "model/data/ColorDatabase.h"
 #include "model/data/RawLevelNPCData.h"
 
@@ -11,12 +11,12 @@ class ContentReader;
 
 // The level, colour and NPC-rate databases that remote configuration chooses between.
 struct DataCollection {
-    std::vector<LevelDatatbase> levelDatatbases;
+    std::vector<LevelDatabase> levelDatabases;
     std::vector<ColorDatabase> colorDatabases;
     std::vector<RawLevelNPCData> rateNPCDatabases;
 
     // Each look-up wraps the index into the list, negative indices included.
-    const LevelDatatbase& GetLevelDatabase(int levelIndex) const;
+    const LevelDatabase& GetLevelDatabase(int levelIndex) const;
     const ColorDatabase& GetColorDatabase(int colorIndex) const;
     const RawLevelNPCData& GetRateNPCDatabases(int levelIndex) const;
 

@@ -7,7 +7,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/MiniGameController.h"
 #include "game/flow/ViewEvents.h"
-#include "game/runners/CharactorManager.h"
+#include "game/runners/CharacterManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/PetController.h"
 #include "game/runners/Player.h"
@@ -43,7 +43,7 @@ void GameController::Init() {
     EventManager::Instance().AddListener<PetChangeEvent, GameController>(this, &GameController::OnPetChange);
     ChangePlayerSkinModel();
     if (const ColorDatabase* theme = GameManager::Instance()->colorDatabase) EventManager::Instance().Raise(ThemeEvent(*theme));
-    InitCharactorManager();
+    InitCharacterManager();
 }
 
 void GameController::Start() { LoadGame(); }
@@ -70,20 +70,20 @@ void GameController::OnPetChange(const PetChangeEvent& e) {
 
 void GameController::DoorIn(const Tamsort::Core::Runtime::DoorInEvent&) { Platform::Log::Info("DoorIn"); }
 
-void GameController::InitCharactorManager() {
-    Platform::GameObject* holder = Platform::GameObject::Create("CharactorManager");
-    charactorManager = holder->AddComponent<CharactorManager>();
+void GameController::InitCharacterManager() {
+    Platform::GameObject* holder = Platform::GameObject::Create("CharacterManager");
+    characterManager = holder->AddComponent<CharacterManager>();
 }
 
 void GameController::ChangePlayerSkinModel() {
     for (auto& p : players)
         if (p) p->transform().SetPosition({0, 0, 0});
-    PlayerInfor carried;
+    PlayerInfo carried;
     bool carry = false;
     if (Player* current = player.Get()) {
-        carried = current->playerinfor;
+        carried = current->playerinfo;
         carry = true;
-        if (charactorManager) charactorManager->Remove(current);
+        if (characterManager) characterManager->Remove(current);
         current->gameObject()->SetActive(false);
     }
     const auto type = static_cast<size_t>(Profile().playerType);
@@ -94,8 +94,8 @@ void GameController::ChangePlayerSkinModel() {
         return;
     }
     next->gameObject()->SetActive(true);
-    if (carry) next->playerinfor = carried;
-    if (charactorManager) charactorManager->Add(next);
+    if (carry) next->playerinfo = carried;
+    if (characterManager) characterManager->Add(next);
 }
 
 void GameController::ChangePet() {
@@ -194,15 +194,15 @@ Routine GameController::LoadLevel(int level) {
 
     EventManager::Instance().Raise(LevelReadyEvent(!Profile().isSetNewName && gm->config.isRename));
     Tamsort::Tracking::TrackingManager::TrackLevelStart(level);
-    SetInfoCharactorManager();
+    SetInfoCharacterManager();
     loading_ = false;
 }
 
-void GameController::SetInfoCharactorManager() {
-    CharactorManager* roster = charactorManager.Get();
+void GameController::SetInfoCharacterManager() {
+    CharacterManager* roster = characterManager.Get();
     if (!roster) return;
     // A new race: the runners of an earlier level are never ranked again.
-    roster->SetInfor();
+    roster->SetInfo();
     if (player) roster->Add(player.Get());
     // TotalPlayers counts the player: indices 0 .. TotalPlayers - 2 are every NPC of the level.
     if (Level* level = currentLevel.Get())
@@ -221,13 +221,13 @@ void GameController::Play() {
     if (currentLevel) currentLevel->Play();
     if (player) player->Play();
     if (player) EventManager::Instance().Raise(CameraFollowEvent(&player->transform()));
-    if (charactorManager && charactorManager->hideName) StartCoroutine(HideNameNPC());
+    if (characterManager && characterManager->hideName) StartCoroutine(HideNameNPC());
 }
 
 Routine GameController::HideNameNPC() {
-    charactorManager->SetActiveNameCharactors(true);
+    characterManager->SetActiveNameCharacters(true);
     co_await WaitForSeconds{3.0f};
-    if (charactorManager) charactorManager->TurnOffNameNPCs();
+    if (characterManager) characterManager->TurnOffNameNPCs();
 }
 
 void GameController::EndGame(bool isWinRun, int gold, float time, int rank) {

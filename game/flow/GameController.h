@@ -13,7 +13,7 @@
 
 namespace Doll {
 
-class CharactorManager;
+class CharacterManager;
 class Level;
 class MiniGameController;
 class PetController;
@@ -33,7 +33,7 @@ public:
     int currentLevelNumber = 0;
     bool isWin = false;
     bool isGenRandomLevel = false;
-    Platform::ObjRef<CharactorManager> charactorManager;
+    Platform::ObjRef<CharacterManager> characterManager;
     std::vector<BoosterType> boosterRandInGame;
     // Told of every call of EndGame, before it acts (the autoplay bot records each run's end with it).
     std::function<void(bool isWin, int gold, float time, int rank)> onEndGame;
@@ -70,8 +70,8 @@ private:
     Platform::Routine LoadLevel(int level);
     Platform::Routine IEnd(bool isWinRun, int gold, float time, int rank);
     Platform::Routine HideNameNPC();
-    void SetInfoCharactorManager();
-    void InitCharactorManager();
+    void SetInfoCharacterManager();
+    void InitCharacterManager();
     void DoorIn(const Tamsort::Core::Runtime::DoorInEvent& e);
     void OnBodyChange(const BodyChangeEvent& e);
     void OnPetChange(const PetChangeEvent& e);

@@ -22,7 +22,7 @@ public:
     DataCollection dataCollection;
     NameData names;
     // Chosen at start-up from remote configuration.
-    const LevelDatatbase* levelDatabase = nullptr;
+    const LevelDatabase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;
     const RawLevelNPCData* dataRateNPC = nullptr;
     // The templates of the pooled objects and their take/return operations.

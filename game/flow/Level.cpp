@@ -7,7 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Module.h"
 #include "game/hazards/DieEffect.h"
-#include "game/runners/CharactorManager.h"
+#include "game/runners/CharacterManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "platform/scene/GameObject.h"
@@ -26,9 +26,9 @@ void Shuffle(std::vector<T>& list) {
         std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(Platform::Random::Range(0, i + 1))]);
 }
 
-CharactorManager* Roster() {
+CharacterManager* Roster() {
     GameController* game = GameController::Instance();
-    return game ? game->charactorManager.Get() : nullptr;
+    return game ? game->characterManager.Get() : nullptr;
 }
 
 PlayerProfile* Profile() {
@@ -48,7 +48,7 @@ void Level::SetTotalPlayers(int value) { totalPlayers = value; }
 void Level::Awake() {
     NPCs.clear();
     GOModules.clear();
-    if (CharactorManager* roster = Roster(); roster && startPoint)
+    if (CharacterManager* roster = Roster(); roster && startPoint)
         roster->SetStartPoint(startPoint->transform().position());
 }
 
@@ -62,7 +62,7 @@ void Level::StartLevel() {
     GameController* game = GameController::Instance();
     if (game && game->isGenRandomLevel) GenLevel();
     SpawnAIs();
-    SetInfor();
+    SetInfo();
 }
 
 Level::Layout Level::LayOut(const std::vector<float>& lengths) {
@@ -169,12 +169,12 @@ NPC* Level::InstantiateAI(const glm::vec3& pos) {
         Platform::Log::Error("No NPC could be taken from the pool");
         return nullptr;
     }
-    npc->SetInfor();
+    npc->SetInfo();
     NPCs.emplace_back(npc);
     return npc;
 }
 
-void Level::SetInfor() {
+void Level::SetInfo() {
     std::erase_if(NPCs, [](const Platform::ObjRef<NPC>& npc) { return !npc; });
     SetTotalPlayers(static_cast<int>(NPCs.size()) + 1);
     const int n = static_cast<int>(NPCs.size());
@@ -216,7 +216,7 @@ void Level::StopAllNPCs() {
 void Level::DestroyNPC(NPC* npc) {
     if (!npc) return;
     npc->AiBehaviour->ChangeState(AIState::Dead);
-    CharactorManager* roster = Roster();
+    CharacterManager* roster = Roster();
     if (roster && roster->canSpawn) {
         npc->RespawnNPC();
         return;

@@ -21,11 +21,11 @@ class NPC;
 // replay or a restart rebuilds the same course).
 class Level : public Platform::Component {
 public:
-    std::vector<Platform::ObjRef<NPC>> NPCs;  // in spawn order, shuffled once by SetInfor
+    std::vector<Platform::ObjRef<NPC>> NPCs;  // in spawn order, shuffled once by SetInfo
     std::vector<Platform::ObjRef<DieEffect>> _dieEffects;  // the death bodies shown in this level
     Platform::ObjRef<AISpawnZone> aiSpawnZone;
     Platform::ObjRef<Platform::GameObject> startPoint;
-    int totalPlayers = 0;  // NPCs to spawn; after SetInfor the NPCs and the player
+    int totalPlayers = 0;  // NPCs to spawn; after SetInfo the NPCs and the player
     Platform::ObjRef<Platform::GameObject> goalModule;
     const ModuleCollection* moduleCollection = nullptr;
     int easyModulesNum = 0;
@@ -51,7 +51,7 @@ public:
     // Builds the modules of a generated course: the stored one while there is one, else a fresh draw.
     void GenLevel();
     void SpawnAIs();
-    void SetInfor();
+    void SetInfo();
     void Play();
     void MoveNPC();
     NPC* InstantiateAI(const glm::vec3& pos);

@@ -1,22 +1,22 @@
 #include "game/flow/MiniGameController.h"
 
 #include "game/flow/GameController.h"
-#include "game/runners/CharactorManager.h"
+#include "game/runners/CharacterManager.h"
 
 namespace Doll {
 
 void MiniGameController::Play() {
     completed_ = false;
     auto* game = GameController::Instance();
-    if (game && game->charactorManager && !game->charactorManager->hideName)
-        game->charactorManager->SetActiveNameCharactors(false);
+    if (game && game->characterManager && !game->characterManager->hideName)
+        game->characterManager->SetActiveNameCharacters(false);
 }
 
 void MiniGameController::Complete(bool iswin) {
     completed_ = true;
     auto* game = GameController::Instance();
-    if (iswin && game && game->charactorManager && !game->charactorManager->hideName)
-        game->charactorManager->SetActiveNameCharactors(true);
+    if (iswin && game && game->characterManager && !game->characterManager->hideName)
+        game->characterManager->SetActiveNameCharacters(true);
 }
 
 }  // namespace Doll

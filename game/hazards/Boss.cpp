@@ -1,6 +1,6 @@
 #include "game/hazards/Boss.h"
 
-#include "game/hazards/Laze.h"
+#include "game/hazards/Laser.h"
 #include "game/runners/NPC.h"
 #include "platform/loop/Time.h"
 #include "platform/render/MeshRenderer.h"
@@ -27,7 +27,7 @@ Platform::Routine Boss::CoRotateHead() {
     while (isRotate) {
         // Green light comes back: whoever was condemned and not yet shot is spared.
         ShowField(false);
-        canLazed = false;
+        canLaserd = false;
         NPCsToDie.Clear();
         co_await WaitForSeconds{Platform::Random::Range(0.0f, timeWaitToResetHead)};
 
@@ -46,9 +46,9 @@ Platform::Routine Boss::CoRotateHead() {
                 .SetLink(gameObject())
                 .OnComplete([this] {
                     SetFieldMaterial(fieldMatDanger);
-                    canLazed = true;
+                    canLaserd = true;
                 });
-        co_await WaitForSeconds{timeLazed + timerotate};
+        co_await WaitForSeconds{timeLaserd + timerotate};
     }
 }
 
@@ -56,8 +56,8 @@ void Boss::Update() {
     if (coolDown > 0.0f) coolDown -= Platform::Time::deltaTime();
     if (NPCsToDie.empty() || coolDown > 0.0f) return;
     if (NPC* npc = NPCsToDie.PopNext()) {
-        LazedCharacter(npc);
-        coolDown = deltaLazeTime;
+        LaserdCharacter(npc);
+        coolDown = deltaLaserTime;
     }
 }
 
@@ -65,15 +65,15 @@ void Boss::SetQueueToDie(NPC* npc) { NPCsToDie.Push(npc); }
 
 bool Boss::CheckContain(const NPC* npc) const { return NPCsToDie.Contains(npc); }
 
-void Boss::LazedCharacter(Charactor* charactor) {
-    if (!charactor || charactor->isDied) return;
-    Platform::Transform* eye = lazePoint[static_cast<size_t>(Platform::Random::Range(0, 2))];
-    if (Platform::GameObject* beam = Platform::Instantiate(laze)) {
-        const Platform::Transform* aim = charactor->body ? charactor->body : &charactor->transform();
-        if (auto* shot = beam->GetComponent<Laze>())
-            shot->SetInfor(aim->position(), eye ? eye->position() : transform().position());
+void Boss::LaserdCharacter(Character* character) {
+    if (!character || character->isDied) return;
+    Platform::Transform* eye = laserPoint[static_cast<size_t>(Platform::Random::Range(0, 2))];
+    if (Platform::GameObject* beam = Platform::Instantiate(laser)) {
+        const Platform::Transform* aim = character->body ? character->body : &character->transform();
+        if (auto* shot = beam->GetComponent<Laser>())
+            shot->SetInfo(aim->position(), eye ? eye->position() : transform().position());
     }
-    charactor->SetLazed();
+    character->SetLaserd();
 }
 
 void Boss::ShowField(bool visible) {

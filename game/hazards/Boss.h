@@ -18,39 +18,39 @@ class Transform;
 
 namespace Doll {
 
-class Charactor;
+class Character;
 class FieldOfView;
 class NPC;
 
 // The doll playing red light, green light. Its head turns away (green light: runners may run) and back; while
-// the head turns back the warning cone shows, and from the moment it is back until `timeLazed` later the
-// cone turns to danger and the doll shoots (red light). Condemned NPCs fall one every `deltaLazeTime`; the
+// the head turns back the warning cone shows, and from the moment it is back until `timeLaserd` later the
+// cone turns to danger and the doll shoots (red light). Condemned NPCs fall one every `deltaLaserTime`; the
 // red phase ends with the queue emptied.
 class Boss : public Platform::Component {
 public:
     Platform::Transform* head = nullptr;
-    std::array<Platform::Transform*, 2> lazePoint{};  // the eyes the beams leave from
+    std::array<Platform::Transform*, 2> laserPoint{};  // the eyes the beams leave from
     Platform::ObjRef<Platform::MeshRenderer> fieldMesh;
     Platform::MaterialPtr fieldMatAlert;
     Platform::MaterialPtr fieldMatDanger;
-    std::string laze = HazardTemplates::Laze;
+    std::string laser = HazardTemplates::Laser;
     glm::vec3 range{0.0f, 180.0f, 0.0f};  // the head's local Euler angles when turned away
     float timerotate = 0.6f;              // seconds of one head turn
     float timeWaitToResetHead = 2.0f;     // upper bound of the pause before the head turns away
     float timeWaitToStartRotate = 4.0f;   // seconds of green light
-    float timeLazed = 5.0f;               // seconds of red light
-    float deltaLazeTime = 0.05f;          // seconds between two NPC shots
+    float timeLaserd = 5.0f;               // seconds of red light
+    float deltaLaserTime = 0.05f;          // seconds between two NPC shots
     Platform::ObjRef<FieldOfView> fov;
     CondemnedQueue NPCsToDie;
     float coolDown = 0.0f;
-    bool canLazed = false;
+    bool canLaserd = false;
     bool isRotate = false;
     Platform::RoutineHandle rotateRoutine;
 
     void SetQueueToDie(NPC* npc);
     bool CheckContain(const NPC* npc) const;
     // Shoots a live runner: a beam from one eye, picked at random, and the doll's mark.
-    void LazedCharacter(Charactor* charactor);
+    void LaserdCharacter(Character* character);
 
     void Start() override;
     void Update() override;

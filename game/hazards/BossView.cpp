@@ -29,12 +29,12 @@ void BossView::Start() {
 
 void BossView::OnSeen(const FieldOfView::Seen& seen) {
     Boss* doll = boss.Get();
-    if (seen.empty() || !doll || !doll->canLazed) return;
+    if (seen.empty() || !doll || !doll->canLaserd) return;
     judged_.clear();
     for (const auto& ref : seen) {
         Platform::Collider* collider = ref.Get();
         if (!collider || collider->gameObject()->layer() != Layers::Runner) continue;
-        Charactor* runner = collider->gameObject()->GetComponentInParent<Charactor>();
+        Character* runner = collider->gameObject()->GetComponentInParent<Character>();
         if (!runner) {
             Platform::Log::Warning("The doll sees " + collider->gameObject()->name() + " on the runner layer, no runner");
             continue;
@@ -45,12 +45,12 @@ void BossView::OnSeen(const FieldOfView::Seen& seen) {
     }
 }
 
-void BossView::Judge(Boss& doll, Charactor& runner) {
+void BossView::Judge(Boss& doll, Character& runner) {
     // A finisher walking to the podium is not racing any more.
     if (runner.IsReachedGoal()) return;
     auto* npc = dynamic_cast<NPC*>(&runner);
     if (!npc) {
-        if (runner.IsRun()) doll.LazedCharacter(&runner);
+        if (runner.IsRun()) doll.LaserdCharacter(&runner);
         return;
     }
     if (doll.CheckContain(npc)) return;

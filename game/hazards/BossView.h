@@ -8,7 +8,7 @@
 namespace Doll {
 
 class Boss;
-class Charactor;
+class Character;
 
 // Decides, on every target search of the doll's field of view, who dies in red light. The player dies if he
 // is running. An NPC stops in time when it was already standing or its intelligence lets it (it then idles
@@ -24,10 +24,10 @@ public:
     void OnSeen(const FieldOfView::Seen& seen);
 
 private:
-    void Judge(Boss& doll, Charactor& runner);
+    void Judge(Boss& doll, Character& runner);
 
     // Runners already judged in this search: each carries several colliders, and rolls once.
-    std::vector<const Charactor*> judged_;
+    std::vector<const Character*> judged_;
 };
 
 }  // namespace Doll

@@ -2,14 +2,14 @@
 
 #include "game/flow/Pool.h"
 #include "game/hazards/HazardContext.h"
-#include "game/runners/CharactorSkin.h"
+#include "game/runners/CharacterSkin.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Doll {
 
-void DieEffect::SetInfor(TeamType team, HatType hat, BodyType body) {
-    if (CharactorSkin* skin = _charactorSkin.Get()) skin->SetInfor(team, hat, body);
+void DieEffect::SetInfo(TeamType team, HatType hat, BodyType body) {
+    if (CharacterSkin* skin = _characterSkin.Get()) skin->SetInfo(team, hat, body);
     // Dressed again before its time was up: only the latest wait counts.
     StopAllCoroutines();
     StartCoroutine(CoReturn());
@@ -32,7 +32,7 @@ void DieSaw::GetPos() {
     }
 }
 
-void DieSaw::SetInfor(TeamType team, HatType hat, BodyType body) {
+void DieSaw::SetInfo(TeamType team, HatType hat, BodyType body) {
     for (size_t i = 0; i < rigs.size() && i < posrigs.size(); ++i) {
         Platform::Rigidbody* piece = rigs[i].Get();
         if (!piece) continue;
@@ -41,7 +41,7 @@ void DieSaw::SetInfor(TeamType team, HatType hat, BodyType body) {
         piece->transform().SetLocalPosition(posrigs[i]);
         if (i < rotrigs.size()) piece->transform().SetLocalRotation(rotrigs[i]);
     }
-    DieEffect::SetInfor(team, hat, body);
+    DieEffect::SetInfo(team, hat, body);
 }
 
 void DieSaw::Force() {
@@ -56,7 +56,7 @@ void DieSaw::Force() {
     }
 }
 
-void DieLaze::OnEnable() {
+void DieLaser::OnEnable() {
     if (Platform::Animator* a = animator.Get()) a->Play(kDieState, -1, 0.0f);
 }
 

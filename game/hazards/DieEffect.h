@@ -18,7 +18,7 @@ class Rigidbody;
 
 namespace Doll {
 
-class CharactorSkin;
+class CharacterSkin;
 
 // What a runner leaves behind when a saw or a laser kills it. Bodies are pooled by runner type and kind;
 // each goes back to its pool 2 s after it was dressed, or at once when the level is cleared.
@@ -28,10 +28,10 @@ public:
 
     RunnerType _runnerType = RunnerType::NPC;
     CauseOfDead _dieCause = CauseOfDead::BySaw;  // a cause that leaves this kind of body
-    Platform::ObjRef<CharactorSkin> _charactorSkin;  // none on bodies that wear no hat or body skin
+    Platform::ObjRef<CharacterSkin> _characterSkin;  // none on bodies that wear no hat or body skin
 
     // Dresses the skin (when there is one) and starts the way back to the pool.
-    virtual void SetInfor(TeamType team, HatType hat, BodyType body);
+    virtual void SetInfo(TeamType team, HatType hat, BodyType body);
     virtual void Force() {}
     // Back to the pool now.
     void Destroy();
@@ -52,13 +52,13 @@ public:
     // Records where every piece sits (once, on the template).
     void GetPos();
     // Puts the pieces back together before dressing.
-    void SetInfor(TeamType team, HatType hat, BodyType body) override;
+    void SetInfo(TeamType team, HatType hat, BodyType body) override;
     // Shows every piece and pushes each one up.
     void Force() override;
 };
 
 // The burnt body, collapsing each time it is shown.
-class DieLaze : public DieEffect {
+class DieLaser : public DieEffect {
 public:
     static constexpr const char* kDieState = "Xac_die";
 

@@ -20,7 +20,7 @@ void Effect::OnDisable() {
     if (!gameObject()->activeSelf()) timer_.Kill();
 }
 
-void Effect::SetInfor(float time, int /*param1*/) {
+void Effect::SetInfo(float time, int /*param1*/) {
     timer_.Kill();
     const Platform::ObjRef<Effect> self(this);
     timer_ = Platform::Tween::DelayedCall(time, [self] {

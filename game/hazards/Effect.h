@@ -17,7 +17,7 @@ public:
 
     // Back to the pool `time` seconds of game time from now (param1 is not used). A later call replaces the
     // earlier timer.
-    void SetInfor(float time, int param1);
+    void SetInfo(float time, int param1);
     // Back to the pool now, its timer stopped.
     void DestroyImmediately();
 

@@ -20,11 +20,11 @@
 namespace Doll {
 namespace {
 
-Charactor* RunnerOf(const Platform::Collision& collision) {
+Character* RunnerOf(const Platform::Collision& collision) {
     Platform::GameObject* other = collision.gameObject;
     // Only a live runner's own body lands ("Player"); pushed and condemned NPCs do not count.
     if (!other || !other->CompareTag(Tags::Player)) return nullptr;
-    return other->GetComponentInParent<Charactor>();
+    return other->GetComponentInParent<Character>();
 }
 
 void SetTriggerEnabled(const Platform::ObjRef<JumpToGlass>& trigger, bool enabled) {
@@ -77,9 +77,9 @@ void GlassFloor::ChangeMat() {
     if (Platform::GameObject* cracks = broken.Get()) cracks->SetActive(!isHighQuality);
 }
 
-bool GlassFloor::CheckHolding(const Charactor& runner) const {
-    return std::any_of(holdingCharactors.begin(), holdingCharactors.end(),
-                       [&](const Platform::ObjRef<Charactor>& held) { return held.Get() == &runner; });
+bool GlassFloor::CheckHolding(const Character& runner) const {
+    return std::any_of(holdingCharacters.begin(), holdingCharacters.end(),
+                       [&](const Platform::ObjRef<Character>& held) { return held.Get() == &runner; });
 }
 
 GlassFloor* GlassFloor::FindNextBlock(GlassFloor* skipFloor) {
@@ -95,9 +95,9 @@ GlassFloor* GlassFloor::FindNextBlock(GlassFloor* skipFloor) {
     return lastUnbroken ? lastUnbroken : neighbours.front().Get();
 }
 
-void GlassFloor::RemoveCharactor(Charactor& runner) {
-    std::erase_if(holdingCharactors,
-                  [&](const Platform::ObjRef<Charactor>& held) { return !held || held.Get() == &runner; });
+void GlassFloor::RemoveCharacter(Character& runner) {
+    std::erase_if(holdingCharacters,
+                  [&](const Platform::ObjRef<Character>& held) { return !held || held.Get() == &runner; });
 }
 
 void GlassFloor::BreakGlass() {
@@ -107,18 +107,18 @@ void GlassFloor::BreakGlass() {
     if (Platform::BoxCollider* box = boxCollider.Get()) box->SetEnabled(false);
     if (Platform::GameObject* cracks = broken.Get()) cracks->SetActive(false);
     if (Effect* fx = GamePool().InstantiateEffect(EffectType::BreakGlass, transform().position()))
-        fx->SetInfor(2.0f, 0);
+        fx->SetInfo(2.0f, 0);
 }
 
 void GlassFloor::OnCollisionEnter(const Platform::Collision& collision) {
-    Charactor* runner = RunnerOf(collision);
+    Character* runner = RunnerOf(collision);
     if (runner && !isBreak && IsLiveRunner(*runner)) Land(*runner);
 }
 
-void GlassFloor::Land(Charactor& runner) {
+void GlassFloor::Land(Character& runner) {
     runner.StandOn(*this);
     if (isHighQuality) {
-        if (!CheckHolding(runner)) holdingCharactors.emplace_back(&runner);
+        if (!CheckHolding(runner)) holdingCharacters.emplace_back(&runner);
     } else {
         BreakGlass();
         runner.DropThroughGlass();
@@ -132,9 +132,9 @@ void GlassFloor::Land(Charactor& runner) {
 
 void GlassFloor::OnCollisionExit(const Platform::Collision& collision) {
     Platform::GameObject* other = collision.gameObject;
-    Charactor* runner = other ? other->GetComponentInParent<Charactor>() : nullptr;
+    Character* runner = other ? other->GetComponentInParent<Character>() : nullptr;
     if (!runner || !CheckHolding(*runner)) return;
-    RemoveCharactor(*runner);
+    RemoveCharacter(*runner);
     runner->StepOff(*this);
 }
 

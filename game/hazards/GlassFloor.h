@@ -15,7 +15,7 @@ class MeshRenderer;
 
 namespace Doll {
 
-class Charactor;
+class Character;
 class JumpToGlass;
 
 // One tile of the glass bridge. A solid tile (isHighQuality) carries the runners that land on it; a fake one
@@ -35,7 +35,7 @@ public:
     std::array<Platform::ObjRef<JumpToGlass>, 3> jumpToGlass;  // left, right, back
     Platform::MaterialPtr fakeMat, realMat;
     Platform::ObjRef<Platform::GameObject> broken;  // the cracks that give a fake tile away
-    std::vector<Platform::ObjRef<Charactor>> holdingCharactors;
+    std::vector<Platform::ObjRef<Character>> holdingCharacters;
     std::vector<Platform::ObjRef<GlassFloor>> neighbours;
     bool isBreak = false;
     bool isLastBlock = false;
@@ -43,12 +43,12 @@ public:
 
     // Authoring: the renderer of `glass`, the tile's box and its jump triggers (children, left, right, back).
     void Init();
-    bool CheckHolding(const Charactor& runner) const;
+    bool CheckHolding(const Character& runner) const;
     // The tile an NPC hops to next: a random unshattered neighbour other than skipFloor; skipFloor when it is
     // the only unshattered one; any neighbour when all are shattered; none from the last row or with no
     // neighbours.
     GlassFloor* FindNextBlock(GlassFloor* skipFloor);
-    void RemoveCharactor(Charactor& runner);
+    void RemoveCharacter(Character& runner);
     void BreakGlass();
 
     void Start() override;
@@ -58,7 +58,7 @@ public:
 private:
     void GetNeighbours();
     void ChangeMat();
-    void Land(Charactor& runner);
+    void Land(Character& runner);
 };
 
 }  // namespace Doll

@@ -6,8 +6,8 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ViewEvents.h"
-#include "game/runners/CharactorManager.h"
-#include "game/runners/CharactorName.h"
+#include "game/runners/CharacterManager.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
 #include "model/data/SceneConstants.h"
@@ -22,19 +22,19 @@ namespace Doll {
 using Platform::WaitForSeconds;
 
 void Goal::OnTriggerEnter(Platform::Collider& other) {
-    Charactor* runner = other.gameObject()->GetComponentInParent<Charactor>();
+    Character* runner = other.gameObject()->GetComponentInParent<Character>();
     if (!runner) return;
     Platform::GameObject* root = runner->gameObject();
     if (!root->CompareTag(Tags::Player) && !root->CompareTag(Tags::Pushed)) return;
     // Once per runner, whichever of its colliders crosses first.
-    const Platform::ObjRef<Charactor> ref(runner);
+    const Platform::ObjRef<Character> ref(runner);
     if (runner->IsReachedGoal() || std::find(finishers_.begin(), finishers_.end(), ref) != finishers_.end()) return;
     finishers_.push_back(ref);
 
     rank += 1;
     runner->SetIsReachedGoal(true);
     if (auto* npc = dynamic_cast<NPC*>(runner)) {
-        if (CharactorName* tag = npc->CharactorName.Get()) tag->ChangeState(true);
+        if (CharacterName* tag = npc->CharacterName.Get()) tag->ChangeState(true);
         npc->Stop();
     }
     runner->MoveToRankPos(rank);
@@ -59,14 +59,14 @@ Platform::Routine Goal::Finish(Player* finisher, int finishRank) {
     if (Platform::Joystick* joystick = Platform::Joystick::Find("Joystick")) joystick->Disable();
 
     GameManager* gm = GameManager::Instance();
-    const int gold = (gm ? gm->GoldRewardData.GetGold(finishRank) : 0) + player->playerinfor.goldBonus;
+    const int gold = (gm ? gm->GoldRewardData.GetGold(finishRank) : 0) + player->playerinfo.goldBonus;
     if (Platform::ParticleSystem* fx = player->fxmoney.Get()) fx->Play();
     co_await WaitForSeconds{2.0f};
 
     Tamsort::Core::Runtime::EventManager::Instance().Raise(CameraStateEvent(CameraState::End));
     game = GameController::Instance();
     if (!game) co_return;
-    if (CharactorManager* roster = game->charactorManager.Get()) roster->SetActiveNameCharactors(false);
+    if (CharacterManager* roster = game->characterManager.Get()) roster->SetActiveNameCharacters(false);
     game->EndGame(true, gold, 3.5f, finishRank);
 }
 

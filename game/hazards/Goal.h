@@ -11,7 +11,7 @@ class ParticleSystem;
 
 namespace Doll {
 
-class Charactor;
+class Character;
 class Player;
 
 // The goal line: every runner crossing it gets the next finishing rank and walks to its podium row; the
@@ -24,13 +24,13 @@ public:
     void OnTriggerEnter(Platform::Collider& other) override;
 
     // The runners in finishing order.
-    const std::vector<Platform::ObjRef<Charactor>>& finishers() const { return finishers_; }
+    const std::vector<Platform::ObjRef<Character>>& finishers() const { return finishers_; }
 
 private:
     Platform::Routine Finish(Player* player, int finishRank);
 
     // A runner carries several colliders: it is ranked by the first that crosses.
-    std::vector<Platform::ObjRef<Charactor>> finishers_;
+    std::vector<Platform::ObjRef<Character>> finishers_;
 };
 
 }  // namespace Doll

@@ -18,12 +18,12 @@ class Effect;
 // bodies ("DieEffects/<runner type>/Saw" cut in pieces, ".../Laze" burnt). RegisterHazardTemplates
 // (assembly/hazards) builds them.
 struct HazardTemplates {
-    static constexpr const char* Laze = "Hazards/Laze";
+    static constexpr const char* Laser = "Hazards/Laze";
     static constexpr size_t kEffectKinds = 12;  // EffectType values 0..11
     static constexpr RunnerType kRunnerTypes[] = {RunnerType::Imposter, RunnerType::Poppy, RunnerType::NPC};
     // The kinds of death body by DieKind, each named by a cause that leaves it: a saw's, then a laser's.
     static constexpr size_t kDieKinds = 2;
-    static constexpr CauseOfDead kDieCauses[kDieKinds] = {CauseOfDead::BySaw, CauseOfDead::ByLaze};
+    static constexpr CauseOfDead kDieCauses[kDieKinds] = {CauseOfDead::BySaw, CauseOfDead::ByLaser};
 
     template <class T>
     using Template = Tamsort::Core::Runtime::ComponentTemplate<T>;
@@ -33,8 +33,8 @@ struct HazardTemplates {
     static constexpr size_t DieKind(CauseOfDead cause) {
         switch (cause) {
             case CauseOfDead::BySaw: return 0;
-            case CauseOfDead::ByLaze:
-            case CauseOfDead::ByLazeFence: return 1;
+            case CauseOfDead::ByLaser:
+            case CauseOfDead::ByLaserFence: return 1;
             default: return kDieKinds;
         }
     }

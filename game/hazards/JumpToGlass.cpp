@@ -2,7 +2,7 @@
 
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/LiveRunner.h"
-#include "game/runners/Charactor.h"
+#include "game/runners/Character.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/util/Random.h"
@@ -11,7 +11,7 @@ namespace Doll {
 
 void JumpToGlass::OnTriggerEnter(Platform::Collider& other) {
     if (!other.gameObject()->CompareTag(Tags::Player)) return;
-    auto* runner = other.gameObject()->GetComponentInParent<Charactor>();
+    auto* runner = other.gameObject()->GetComponentInParent<Character>();
     // A runner dropping through broken glass passes triggers on the way down: it must not be thrown back up.
     if (!runner || runner->onJumping || !IsLiveRunner(*runner)) return;
     const GlassFloor* tile = glassFloor.Get();

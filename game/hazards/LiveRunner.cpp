@@ -5,7 +5,7 @@
 
 namespace Doll {
 
-bool IsLiveRunner(const Charactor& runner) {
+bool IsLiveRunner(const Character& runner) {
     if (runner.isDied) return false;
     const auto* npc = dynamic_cast<const NPC*>(&runner);
     return !npc || !npc->AiBehaviour || npc->AiBehaviour->CurrentState() != AIState::Dead;

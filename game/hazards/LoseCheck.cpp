@@ -7,7 +7,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/hazards/GlassFloor.h"
-#include "game/runners/CharactorManager.h"
+#include "game/runners/CharacterManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
 #include "platform/input/Joystick.h"
@@ -18,15 +18,15 @@ namespace {
 
 // The runners already taken by a fall, each with the life it fell in: a runner meets the volumes with each of
 // its colliders (and adjacent tracks' volumes touch), but falls once per life.
-std::vector<std::pair<Platform::ObjRef<Charactor>, uint32_t>>& Fallen() {
-    static std::vector<std::pair<Platform::ObjRef<Charactor>, uint32_t>> fallen;
+std::vector<std::pair<Platform::ObjRef<Character>, uint32_t>>& Fallen() {
+    static std::vector<std::pair<Platform::ObjRef<Character>, uint32_t>> fallen;
     return fallen;
 }
 
-bool FirstFall(Charactor* runner) {
+bool FirstFall(Character* runner) {
     auto& fallen = Fallen();
     std::erase_if(fallen, [](const auto& entry) { return !entry.first; });
-    const Platform::ObjRef<Charactor> ref(runner);
+    const Platform::ObjRef<Character> ref(runner);
     auto it = std::find_if(fallen.begin(), fallen.end(), [&](const auto& entry) { return entry.first == ref; });
     if (it != fallen.end()) {
         if (it->second == runner->life()) return false;
@@ -40,11 +40,11 @@ bool FirstFall(Charactor* runner) {
 }  // namespace
 
 void LoseCheck::OnTriggerEnter(Platform::Collider& other) {
-    Charactor* runner = other.gameObject()->GetComponentInParent<Charactor>();
+    Character* runner = other.gameObject()->GetComponentInParent<Character>();
     if (!runner || !FirstFall(runner)) return;
     GameController* game = GameController::Instance();
     Level* level = game ? game->currentLevel.Get() : nullptr;
-    CharactorManager* roster = game ? game->charactorManager.Get() : nullptr;
+    CharacterManager* roster = game ? game->characterManager.Get() : nullptr;
     if (level && roster && !roster->canSpawn) level->SetTotalPlayers(level->TotalPlayers() - 1);
     auto* player = dynamic_cast<Player*>(runner);
     // The player's fall from the glass bridge (from a tile, or after its checkpoint) is the glass's; any other

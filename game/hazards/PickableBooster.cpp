@@ -74,7 +74,7 @@ void PickableBooster::Vanish(Player* player) {
     if (player) {
         if (Effect* fx = GamePool().InstantiateEffect(EffectType::Disappear, player->transform().position())) {
             fx->transform().SetLocalScale(glm::vec3(0.3f));
-            fx->SetInfor(1.0f, 0);
+            fx->SetInfo(1.0f, 0);
         }
     }
     Platform::Transform& t = transform();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/runners/Charactor.h"
+#include "game/runners/Character.h"
 
 namespace Doll {
 
-bool RunnerOnce::First(Charactor& runner) {
-    const Platform::ObjRef<Charactor> ref(&runner);
+bool RunnerOnce::First(Character& runner) {
+    const Platform::ObjRef<Character> ref(&runner);
     auto it = std::find_if(met_.begin(), met_.end(), [&](const auto& entry) { return entry.first == ref; });
     if (it == met_.end()) {
         // Pooled runners come and go: forget those that have.

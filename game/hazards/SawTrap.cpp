@@ -7,7 +7,7 @@
 
 #include "game/flow/GameController.h"
 #include "game/hazards/HazardContext.h"
-#include "game/runners/Charactor.h"
+#include "game/runners/Character.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -93,7 +93,7 @@ void SawTrap::SetPositionSaw() {
 void SawBlade::OnTriggerEnter(Platform::Collider& other) {
     Platform::GameObject* object = other.gameObject();
     if (!object->CompareTag(Tags::Player) && !object->CompareTag(Tags::Pushed)) return;
-    Charactor* runner = object->GetComponentInParent<Charactor>();
+    Character* runner = object->GetComponentInParent<Character>();
     if (!runner || runner->isDied) return;
     runner->Die(CauseOfDead::BySaw);
     // A runner meets the blade with each of its colliders, and a death may be refused: only the contact

@@ -6,7 +6,7 @@
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/GlassFloor.h"
-#include "game/runners/CharactorName.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/MovingObstacle.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/NPCActions.h"
@@ -93,7 +93,7 @@ void NPC::Start() { InitName(); }
 void NPC::InitAIBehaviour() { AiBehaviour = std::make_unique<NPCAIBehaviour>(this); }
 
 void NPC::InitName() {
-    if (CharactorName) CharactorName->SetName(RunnerSprites().GetRandomFlag(), RunnerNames().GetRandomName());
+    if (CharacterName) CharacterName->SetName(RunnerSprites().GetRandomFlag(), RunnerNames().GetRandomName());
 }
 
 void NPC::SetType(IntelligenceType value) {
@@ -101,9 +101,9 @@ void NPC::SetType(IntelligenceType value) {
     speed = SpeedOf(value);
 }
 
-void NPC::SetInfor() {
+void NPC::SetInfo() {
     ResetProperties();
-    if (CharactorName) CharactorName->ChangeState(true);
+    if (CharacterName) CharacterName->ChangeState(true);
     if (rootPos == root) {
         rootPos = transform().position();
         return;
@@ -115,7 +115,7 @@ void NPC::SetInfor() {
 }
 
 void NPC::ResetProperties() {
-    Charactor::ResetProperties();
+    Character::ResetProperties();
     isFindedNext = false;
     SetIsReachedGoal(false);
     causeOfDead_ = CauseOfDead::None;
@@ -187,7 +187,7 @@ void NPC::DodgeObstacles() {
     const glm::vec3 p = transform().position();
     const glm::vec3 origin(p.x, kRayHeight, p.z);
     for (const glm::vec3& direction : directionDodge) DodgeSaw(origin, direction);
-    DodgeLazeFence(origin);
+    DodgeLaserFence(origin);
 }
 
 void NPC::DodgeSaw(const glm::vec3& origin, const glm::vec3& direction) {
@@ -205,9 +205,9 @@ void NPC::DodgeSaw(const glm::vec3& origin, const glm::vec3& direction) {
     SetRotate(glm::normalize(glm::vec3(-x, 0, 1)));
 }
 
-void NPC::DodgeLazeFence(const glm::vec3& origin) {
+void NPC::DodgeLaserFence(const glm::vec3& origin) {
     Platform::RaycastHit hit;
-    if (!HitTagged(origin, {0, 0, 1}, Tags::Laze_Fence, hit)) return;
+    if (!HitTagged(origin, {0, 0, 1}, Tags::Laser_Fence, hit)) return;
     const float fenceX = hit.transform->position().x;
     SetRotate(fenceX <= transform().position().x || fenceX < 0.0f ? glm::vec3(1, 0, 0) : glm::vec3(-1, 0, 0));
 }
@@ -291,16 +291,16 @@ void NPC::OutFreezed() {
 }
 
 void NPC::DieSaw() {
-    Charactor::DieSaw();
+    Character::DieSaw();
     if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, HatType::None, BodyType::None)) corpse->Force();
     AiBehaviour->ChangeState(AIState::Dead);
     DestroyInLevel(this);
 }
 
-void NPC::DieLaze() {
-    Charactor::DieLaze();
+void NPC::DieLaser() {
+    Character::DieLaser();
     AiBehaviour->ChangeState(AIState::Dead);
-    StartCoroutine(CoDestroyAfterLaze());
+    StartCoroutine(CoDestroyAfterLaser());
 }
 
 void NPC::DropThroughGlass() {
@@ -308,13 +308,13 @@ void NPC::DropThroughGlass() {
     AiBehaviour->ChangeState(AIState::Dead);
 }
 
-Platform::Routine NPC::CoDestroyAfterLaze() {
+Platform::Routine NPC::CoDestroyAfterLaser() {
     co_await Platform::WaitForSeconds{2.0f};
     DestroyInLevel(this);
 }
 
 void NPC::JumpTo(glm::vec3 destination) {
-    Charactor::JumpTo(destination);
+    Character::JumpTo(destination);
     isFindedNext = false;
 }
 

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/runners/AIState.h"
-#include "game/runners/Charactor.h"
+#include "game/runners/Character.h"
 
 namespace Doll {
 
@@ -13,7 +13,7 @@ class NPCAIBehaviour;
 
 // A computer-controlled runner. Its AI decides each tick; this side wanders down the course, steers round
 // tables, saws and laser fences as its intelligence allows, reacts to pushes and freezes, dies and respawns.
-class NPC : public Charactor {
+class NPC : public Character {
 public:
     // The home position's "not set yet" marker.
     static inline const glm::vec3 root{-10.0f, -10.0f, -10.0f};
@@ -40,7 +40,7 @@ public:
 
     // Right after the level takes it from the pool: reset, and placed at its home (a reused NPC goes back to
     // where it was first spawned).
-    void SetInfor();
+    void SetInfo();
     void ResetProperties() override;
     // The AI starts (in Idle) and moves at once.
     void Play();
@@ -71,7 +71,7 @@ public:
     void OnFreezed();
     void OutFreezed();
     void DieSaw() override;
-    void DieLaze() override;
+    void DieLaser() override;
     // Its AI is dead at once; the drop starts from rest.
     void DropThroughGlass() override;
     // A hop chooses the next tile again on landing.
@@ -95,11 +95,11 @@ private:
     void RandomDirection(float dt);
     void FindNextGlass();
     void DodgeSaw(const glm::vec3& origin, const glm::vec3& direction);
-    void DodgeLazeFence(const glm::vec3& origin);
+    void DodgeLaserFence(const glm::vec3& origin);
     void DodgeTabe(const glm::vec3& origin);
     void ReturnSmoke();
     Platform::Routine CoRespawn();
-    Platform::Routine CoDestroyAfterLaze();
+    Platform::Routine CoDestroyAfterLaser();
 };
 
 }  // namespace Doll

@@ -6,7 +6,7 @@
 #include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ViewEvents.h"
-#include "game/runners/CharactorName.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
@@ -100,11 +100,11 @@ Platform::Routine FallAction::StandingUp() {
 void DeadAction::OnEnter() {
     const std::string level = std::to_string(TrackedLevel());
     if (aiController->gameObject()->CompareTag(Tags::Pushed)) {
-        const Doll::CharactorName* tag = aiController->CharactorName.Get();
+        const Doll::CharacterName* tag = aiController->CharacterName.Get();
         Tamsort::Core::Runtime::EventManager::Instance().Raise(
             NPCPushedOutEvent(aiController->causeOfDead(), tag ? tag->GetName() : std::string()));
         TrackingManager::TrackEvent(TrackingEvent::kill_npc, TrackingParameter::level, level);
-        if (GameController* gc = GameController::Instance(); gc && gc->player) gc->player->playerinfor.numberNPCKilled += 1;
+        if (GameController* gc = GameController::Instance(); gc && gc->player) gc->player->playerinfo.numberNPCKilled += 1;
     }
     TrackingManager::TrackEvent(TrackingEvent::die, TrackingParameter::level, level, TrackingParameter::die_type,
                                 DieTypeName(aiController->causeOfDead()));

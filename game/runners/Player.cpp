@@ -7,8 +7,8 @@
 #include "game/flow/ViewEvents.h"
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/PlayerFreeze.h"
-#include "game/runners/CharactorName.h"
-#include "game/runners/CharactorSkin.h"
+#include "game/runners/CharacterName.h"
+#include "game/runners/CharacterSkin.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/PlayerInput.h"
@@ -54,9 +54,9 @@ void Player::Awake() {
 
 void Player::Start() {
     InitName();
-    if (Doll::CharactorSkin* skin = CharactorSkin.Get()) {
+    if (Doll::CharacterSkin* skin = CharacterSkin.Get()) {
         const PlayerProfile* profile = RunnerProfile();
-        skin->SetInfor(TeamType::Player, profile ? profile->hatUse : HatType::None,
+        skin->SetInfo(TeamType::Player, profile ? profile->hatUse : HatType::None,
                        profile ? profile->bodyUse : BodyType::Varrow456);
     }
     EventManager::Instance().AddListener<HatChangeEvent, Player>(this, &Player::OnHatChanged);
@@ -71,23 +71,23 @@ void Player::OnDestroy() {
 }
 
 void Player::OnHatChanged(const HatChangeEvent& e) {
-    if (CharactorSkin) CharactorSkin->ChangeHat(e.HatType);
+    if (CharacterSkin) CharacterSkin->ChangeHat(e.HatType);
 }
 
 void Player::OnBodyChanged(const BodyChangeEvent& e) {
-    if (CharactorSkin) CharactorSkin->ChangeBody(e.BodyType);
+    if (CharacterSkin) CharacterSkin->ChangeBody(e.BodyType);
 }
 
 void Player::InitName() { SetName(); }
 
 void Player::SetName() {
     const PlayerProfile* profile = RunnerProfile();
-    if (!CharactorName || !profile) return;
+    if (!CharacterName || !profile) return;
     const auto& flags = RunnerSprites().gamePlayflags;
     const auto index = static_cast<size_t>(profile->playerFlag);
     // A saved flag past the list (the list got shorter) shows the first one.
     const std::string& flag = index < flags.size() ? flags[index] : flags.front();
-    CharactorName->SetName(flag, profile->playerName);
+    CharacterName->SetName(flag, profile->playerName);
 }
 
 void Player::SetInfo() {
@@ -101,16 +101,16 @@ void Player::SetInfo() {
     }
     transform().SetPosition(rootPos);
     if (freezer) freezer->gameObject()->SetActive(false);
-    playerinfor.Reset();
+    playerinfo.Reset();
     StopAllCoroutines();
     // A push cut short (goal, reload) left its wind-up: the new run starts able to move.
-    playerinfor.State = 1.0f;
+    playerinfo.State = 1.0f;
     ResetProperties();
 }
 
 void Player::Play() {
     if (rig) rig->SetUseGravity(true);
-    playerinfor.GetBooster();
+    playerinfo.GetBooster();
     const BoosterData& boosters = Boosters();
     if (_capsuleCollider && boosters.CheckBooster(BoosterType::Push))
         _capsuleCollider->SetRadius(_capsuleCollider->radius() * boosters.boostPushRange);
@@ -126,12 +126,12 @@ void Player::ShowFreezeAura() {
 
 void Player::SetBooster(BoosterType booster) {
     switch (booster) {
-        case BoosterType::SpeedRun: playerinfor.SpeedMove *= Boosters().boostSpeed; break;
+        case BoosterType::SpeedRun: playerinfo.SpeedMove *= Boosters().boostSpeed; break;
         case BoosterType::Push:
             if (_capsuleCollider) _capsuleCollider->SetRadius(_capsuleCollider->radius() * Boosters().boostPushRange);
             break;
         case BoosterType::FreezeEnemy: ShowFreezeAura(); break;
-        case BoosterType::PushHarder: playerinfor.Force *= Boosters().boostForce; break;
+        case BoosterType::PushHarder: playerinfo.Force *= Boosters().boostForce; break;
         default: break;
     }
 }
@@ -140,12 +140,12 @@ void Player::ReachCheckpoint(Platform::GameObject* revivePoint) { revivePos = re
 
 void Player::OnTickableUpdated(float) {
     const GameController* gc = GameController::Instance();
-    if (isDied || isLazed || (gc && gc->isWin) || isReachedGoal || onJumping) {
+    if (isDied || isLaserd || (gc && gc->isWin) || isReachedGoal || onJumping) {
         Drive(RunnerControl::Halt());
         return;
     }
     const PlayerInput input =
-        PlayerInput::Read(FindJoystick(), transform(), playerinfor.State * playerinfor.SpeedMove);
+        PlayerInput::Read(FindJoystick(), transform(), playerinfo.State * playerinfo.SpeedMove);
     Drive(input.control);
     if (input.stickHeld) CompleteStickTutorial();
 }
@@ -163,36 +163,36 @@ Platform::Routine Player::Push(NPC* npc) {
     const Platform::ObjRef<NPC> target(npc);
     const uint32_t life = npc->life();
     if (npc->AiBehaviour->GetCurrentState() == AIState::Dead) co_return;
-    playerinfor.numberNPCPushed += 1;
+    playerinfo.numberNPCPushed += 1;
     const glm::vec3 self = transform().position();
     const glm::vec3 other = npc->transform().position();
     glm::vec3 d(other.x - self.x, 0.0f, other.z - self.z);
     // Two runners on one point: the shove goes the way the player is travelling.
     d = glm::dot(d, d) > 1e-8f ? glm::normalize(d) : TravelDirection();
     npc->Pushed(d);
-    playerinfor.State = 0.0f;
+    playerinfo.State = 0.0f;
     // Turned to the shove, standing through the wind-up.
     Drive({.face = d, .velocity = glm::vec3(0.0f)});
     if (anim) anim->SetTrigger(Constant::AnimatorParameter::Push);
     co_await Platform::WaitForSeconds{kPushWindUp};
-    playerinfor.State = 1.0f;
+    playerinfo.State = 1.0f;
     PlayRunnerEffect(EffectType::Push, pushPos ? pushPos->position() : transform().position(), 1.0f);
     // The wind-up gave the NPC time to die, leave the course or come back as a new runner.
     NPC* still = target.Get();
     if (!still || still->life() != life || still->isDied || !still->gameObject()->activeInHierarchy()) co_return;
-    still->Launch(d * playerinfor.Force);
+    still->Launch(d * playerinfo.Force);
 }
 
 void Player::DieSaw() {
-    Charactor::DieSaw();
+    Character::DieSaw();
     const PlayerProfile* profile = RunnerProfile();
     if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, profile ? profile->hatUse : HatType::None,
                                            profile ? profile->bodyUse : BodyType::Varrow456))
         corpse->Force();
 }
 
-void Player::DieLaze() {
-    Charactor::DieLaze();
+void Player::DieLaser() {
+    Character::DieLaser();
     GameController::SetJoystickEnabled(false);
     if (GameController* gc = GameController::Instance()) gc->EndGame(false, 0, 2.0f, 0);
 }
@@ -208,8 +208,8 @@ void Player::Revive() {
         const float z = root.position().z;
         switch (causeOfDead_) {
             case CauseOfDead::BySaw:
-            case CauseOfDead::ByLazeFence:
-            case CauseOfDead::ByLaze: root.SetPosition({0, 0, z - 2}); break;
+            case CauseOfDead::ByLaserFence:
+            case CauseOfDead::ByLaser: root.SetPosition({0, 0, z - 2}); break;
             case CauseOfDead::ByFallOut: root.SetPosition({0, 1, z - 2}); break;
             case CauseOfDead::ByBake:
                 if (GameController* gc = GameController::Instance()) gc->CompleteMiniGame(true);

@@ -1,22 +1,22 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "game/runners/Charactor.h"
-#include "game/runners/PlayerInfor.h"
+#include "game/runners/Character.h"
+#include "game/runners/PlayerInfo.h"
 #include "model/data/BoosterType.h"
 #include "model/profile/ProfileEvents.h"
 
 namespace Doll {
 
-class CharactorSkin;
+class CharacterSkin;
 class NPC;
 class PlayerFreeze;
 
 // The user's runner: steered each tick by the on-screen joystick or the arrow/WASD axes, pushing every NPC that
 // comes into its push range, and revived in place after a death.
-class Player : public Charactor {
+class Player : public Character {
 public:
-    Platform::ObjRef<Doll::CharactorSkin> CharactorSkin;
+    Platform::ObjRef<Doll::CharacterSkin> CharacterSkin;
     Platform::ObjRef<Platform::ParticleSystem> fxmoney;
     Platform::ObjRef<Platform::ParticleSystem> fxSmoke;
     glm::vec3 rootPos{0.0f};  // every run starts here
@@ -25,7 +25,7 @@ public:
     Platform::ObjRef<Platform::CapsuleCollider> _capsuleCollider;  // the push range
     Platform::Transform* pushPos = nullptr;                        // where the push burst shows
     Platform::ObjRef<PlayerFreeze> freezer;                        // the freeze aura, shown by its booster
-    PlayerInfor playerinfor;
+    PlayerInfo playerinfo;
 
     Player() { type = TeamType::Player; }
 
@@ -47,7 +47,7 @@ public:
     void InitName() override;
     void OnTickableUpdated(float dt) override;
     void DieSaw() override;
-    void DieLaze() override;
+    void DieLaser() override;
 
     void Awake() override;
     void Start() override;

@@ -7,7 +7,7 @@ namespace Doll {
 
 // What a runner's driver tells it to do: the player's input (the on-screen joystick, which the autoplay bot
 // plays through too, or the keys) or an NPC's brain. Each part is an order, given or not; the runner carries
-// out the orders given at once (Charactor::Drive) and keeps the rest of its motion as it is.
+// out the orders given at once (Character::Drive) and keeps the rest of its motion as it is.
 struct RunnerControl {
     // Turn to travel this way (horizontal, of unit length).
     std::optional<glm::vec3> face{};

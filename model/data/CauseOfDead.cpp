@@ -6,8 +6,8 @@ const char* ToString(CauseOfDead cause) {
     switch (cause) {
         case CauseOfDead::ByFallOut: return "ByFallOut";
         case CauseOfDead::BySaw: return "BySaw";
-        case CauseOfDead::ByLaze:
-        case CauseOfDead::ByLazeFence: return "ByLaze";
+        case CauseOfDead::ByLaser:
+        case CauseOfDead::ByLaserFence: return "ByLaze";
         case CauseOfDead::ByBake: return "ByBake";
         case CauseOfDead::ByGlass: return "ByGlass";
         case CauseOfDead::Tug: return "Tug";
@@ -20,8 +20,8 @@ const char* ToString(CauseOfDead cause) {
 const char* DieTypeName(CauseOfDead cause) {
     switch (cause) {
         case CauseOfDead::BySaw: return "Saw";
-        case CauseOfDead::ByLazeFence: return "Laze_Fence";
-        case CauseOfDead::ByLaze: return "Laze_Boss";
+        case CauseOfDead::ByLaserFence: return "Laze_Fence";
+        case CauseOfDead::ByLaser: return "Laze_Boss";
         case CauseOfDead::ByFallOut:
         case CauseOfDead::ByGlass: return "Fall";
         case CauseOfDead::ByBake:

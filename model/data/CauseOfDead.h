@@ -3,9 +3,9 @@
 
 namespace Doll {
 
-// Why a runner died. ByLaze is the doll's shot, ByLazeFence a laser fence's beam.
+// Why a runner died. ByLaser is the doll's shot, ByLaserFence a laser fence's beam.
 enum class CauseOfDead : uint8_t {
-    ByFallOut = 0, BySaw = 1, ByLaze = 2, ByBake = 3, ByGlass = 4, Tug = 5, Marble = 6, ByLazeFence = 7, None = 99
+    ByFallOut = 0, BySaw = 1, ByLaser = 2, ByBake = 3, ByGlass = 4, Tug = 5, Marble = 6, ByLaserFence = 7, None = 99
 };
 
 // The cause as the "revive" event sends it and the autoplay line prints it: both lasers are "ByLaze" there.

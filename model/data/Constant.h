@@ -17,7 +17,7 @@ struct Constant {
         static const int Jump;
         static const int Fall;
         static const int Drag;
-        static const int DieLaze;
+        static const int DieLaser;
         static const int Idle_Tug;
         static const int Shot;
         static const int StandingUp;

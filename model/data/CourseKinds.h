@@ -5,7 +5,7 @@ namespace Doll {
 
 // The course, its effects and cameras, and the cookie station's parts.
 
-enum class PiceType : uint8_t { In = 0, Out = 1 };
+enum class CookiePieceType : uint8_t { In = 0, Out = 1 };
 enum class BakeType : uint8_t { Square = 0, Star = 1, Triangle = 2, Umbrella = 3 };
 enum class EffectType : uint8_t {
     HitCake = 0, BreakGlass = 1, Smoke = 2, Ashe = 3, Fire = 4, Blood = 5, Jump = 6, Push = 7, Disappear = 8,

@@ -18,7 +18,7 @@ struct Tags {
     static constexpr const char* BlockGlass = "BlockGlass";
     static constexpr const char* Ground = "Ground";
     static constexpr const char* Pushed = "Pushed";
-    static constexpr const char* Laze_Fence = "Laze Fence";
+    static constexpr const char* Laser_Fence = "Laze Fence";
     static constexpr const char* NPCBox = "NPCBox";
     static constexpr const char* Table = "Table";
 };
@@ -32,7 +32,7 @@ struct Layers {
     static constexpr int UI = 5;
     static constexpr int Background = 8;
     static constexpr int Particle = 9;
-    static constexpr int Pice = 10;
+    static constexpr int CookiePiece = 10;
     static constexpr int Runner = 11;
     static constexpr int Hide = 12;
     static constexpr int Glass = 13;
@@ -47,7 +47,7 @@ struct Layers {
     static constexpr int UIMask = 1 << UI;
     static constexpr int BackgroundMask = 1 << Background;
     static constexpr int ParticleMask = 1 << Particle;
-    static constexpr int PiceMask = 1 << Pice;
+    static constexpr int CookiePieceMask = 1 << CookiePiece;
     static constexpr int RunnerMask = 1 << Runner;
     static constexpr int HideMask = 1 << Hide;
     static constexpr int GlassMask = 1 << Glass;

@@ -82,17 +82,17 @@ CameraController* CameraController::BuildRig(Platform::Scene& scene) {
     auto* brain = mainCamera->AddComponent<Platform::CameraBrain>();
 
     GameObject* root = scene.CreateObject("CameraController");
-    std::map<CameraState, CameraInfor> table;
+    std::map<CameraState, CameraInfo> table;
     GameObject* normal = nullptr;
     for (const Placement& p : kPlacements) {
         const MadeCam made = MakeCam(scene, root->transform(), p);
-        table[p.state] = CameraInfor{made.object, p.blendTime};
+        table[p.state] = CameraInfo{made.object, p.blendTime};
         if (p.state == CameraState::Running) normal = made.object;
     }
     GameObject* marketing = MakeCam(scene, root->transform(), kMarketing).object;
 
     auto* controller = root->AddComponent<CameraController>();
-    controller->caminfor = std::move(table);
+    controller->caminfo = std::move(table);
     controller->_brain = brain;
     controller->normalRunningCam = normal;
     controller->marketingCam = marketing;
@@ -100,30 +100,30 @@ CameraController* CameraController::BuildRig(Platform::Scene& scene) {
 }
 
 void CameraController::SetCam(CameraState cameraState) {
-    auto it = caminfor.find(cameraState);
-    if (it == caminfor.end()) return;
+    auto it = caminfo.find(cameraState);
+    if (it == caminfo.end()) return;
     curState = cameraState;
-    if (CameraInfor* previous = Current())
+    if (CameraInfo* previous = Current())
         if (GameObject* cam = previous->cam.Get()) cam->SetActive(false);
     if (Platform::CameraBrain* brain = _brain.Get()) brain->SetDefaultBlendTime(it->second.time);
     if (GameObject* next = it->second.cam.Get()) next->SetActive(true);
     current_ = cameraState;
 }
 
-CameraInfor* CameraController::Current() {
+CameraInfo* CameraController::Current() {
     if (!current_) return nullptr;
-    auto it = caminfor.find(*current_);
-    return it == caminfor.end() ? nullptr : &it->second;
+    auto it = caminfo.find(*current_);
+    return it == caminfo.end() ? nullptr : &it->second;
 }
 
-const CameraInfor* CameraController::camcurrent() const {
+const CameraInfo* CameraController::camcurrent() const {
     return const_cast<CameraController*>(this)->Current();
 }
 
 void CameraController::SetFollow(Platform::Transform* tran) {
     follow_ = tran ? tran->gameObject() : nullptr;
     for (CameraState state : {CameraState::Home, CameraState::Running, CameraState::End})
-        if (auto it = caminfor.find(state); it != caminfor.end()) Follow(it->second.cam.Get(), tran);
+        if (auto it = caminfo.find(state); it != caminfo.end()) Follow(it->second.cam.Get(), tran);
     // Whichever running variant is not in the table now follows too, so a later swap keeps the target.
     Follow(normalRunningCam.Get(), tran);
     Follow(marketingCam.Get(), tran);
@@ -132,7 +132,7 @@ void CameraController::SetFollow(Platform::Transform* tran) {
 void CameraController::SetRunningCam(bool isMarketing) {
     GameObject* cam = isMarketing ? marketingCam.Get() : normalRunningCam.Get();
     if (!cam) return;
-    CameraInfor& running = caminfor[CameraState::Running];
+    CameraInfo& running = caminfo[CameraState::Running];
     if (curState == CameraState::Running && current_ == CameraState::Running) {
         if (GameObject* current = running.cam.Get()) current->SetActive(false);
         running.cam = cam;
@@ -168,7 +168,7 @@ void CameraController::Start() {
 
 void CameraController::LateUpdate() {
     if (!spaceHidesCamera || !Platform::Input::GetKeyDown(Platform::KeyCode::Space)) return;
-    if (CameraInfor* current = Current())
+    if (CameraInfo* current = Current())
         if (GameObject* cam = current->cam.Get()) cam->SetActive(false);
 }
 

@@ -17,7 +17,7 @@ class Scene;
 namespace Doll {
 
 // One camera state: its virtual camera object and the blend time of a switch to it.
-struct CameraInfor {
+struct CameraInfo {
     Platform::ObjRef<Platform::GameObject> cam;
     float time = 1.0f;
 };
@@ -27,7 +27,7 @@ struct CameraInfor {
 // running and end views follow the player's runner.
 class CameraController : public Tamsort::Core::Runtime::SerializedSingleton<CameraController> {
 public:
-    std::map<CameraState, CameraInfor> caminfor;
+    std::map<CameraState, CameraInfo> caminfo;
     Platform::ObjRef<Platform::CameraBrain> _brain;
     Platform::ObjRef<Platform::GameObject> marketingCam;
     Platform::ObjRef<Platform::GameObject> normalRunningCam;
@@ -46,7 +46,7 @@ public:
     void SetActiveOutline(bool active) { outliner = active; }
 
     // The state switched to last, or nullptr before the first switch.
-    const CameraInfor* camcurrent() const;
+    const CameraInfo* camcurrent() const;
     Platform::Transform* followTarget() const;
 
     void Start() override;
@@ -64,7 +64,7 @@ protected:
 private:
     void OnCameraState(const CameraStateEvent& e) { SetCam(e.state); }
     void OnCameraFollow(const CameraFollowEvent& e) { SetFollow(e.target); }
-    CameraInfor* Current();
+    CameraInfo* Current();
     std::optional<CameraState> current_;  // the key of the current state's entry
     Platform::ObjRef<Platform::GameObject> follow_;
 };

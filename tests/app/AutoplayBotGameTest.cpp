@@ -83,7 +83,7 @@ TEST_F(AutoplayBotGame, SurvivesTheDollLevelStandingStillWheneverSheLooksAtIt) {
             if (!doll) continue;
             // What the doll's search finds: within her reach and her cone, not hidden.
             const float away = glm::distance(doll->fov->transform().position(), runner.transform().position());
-            if (!doll->canLazed || runner.IsReachedGoal() || away > doll->fov->viewRadius ||
+            if (!doll->canLaserd || runner.IsReachedGoal() || away > doll->fov->viewRadius ||
                 !doll->fov->IsInFOV(runner.transform()))
                 continue;
             ++watchedFrames;
@@ -110,7 +110,7 @@ TEST_F(AutoplayBotGame, MovesItsRunnerOnlyThroughTheStick) {
     auto steerable = [this] {
         const Player& runner = Runner();
         return !runner.isDied && !runner.onJumping && !runner.IsReachedGoal() && !Game().isWin &&
-               runner.playerinfor.State >= 1.0f;
+               runner.playerinfo.State >= 1.0f;
     };
     int steered = 0;
     for (int f = 0; f < 60 * 10 && reports.empty(); ++f) {
@@ -118,7 +118,7 @@ TEST_F(AutoplayBotGame, MovesItsRunnerOnlyThroughTheStick) {
         Step();
         if (!before || !steerable()) continue;
         const Player& runner = Runner();
-        const glm::vec2 wanted = glm::vec2(stick->Horizontal(), stick->Vertical()) * runner.playerinfor.SpeedMove;
+        const glm::vec2 wanted = glm::vec2(stick->Horizontal(), stick->Vertical()) * runner.playerinfo.SpeedMove;
         const glm::vec3 v = runner.Rig()->velocity();
         ASSERT_NEAR(glm::distance(glm::vec2(v.x, v.z), wanted), 0.0f, 1e-4f) << "frame " << f;
         if (stick->held()) ++steered;
@@ -132,7 +132,7 @@ TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {
     ASSERT_TRUE(StepUntilRacing());
     Step(60);
     const Platform::GameObject* level = Game().currentLevel->gameObject();
-    Runner().Die(CauseOfDead::ByLazeFence);
+    Runner().Die(CauseOfDead::ByLaserFence);
     ASSERT_TRUE(StepUntil([&] { return EndScreenShown(); }, 60 * 5));
     // The revive: the lose screen goes and the same run goes on, on the same course.
     ASSERT_TRUE(StepUntil([&] { return !EndScreenShown() && !Runner().isDied && Platform::Time::timeScale() > 0.0f; },
@@ -143,7 +143,7 @@ TEST_F(AutoplayBotGame, ALostRunIsRevivedThroughTheVideoOnceThenRetried) {
     EXPECT_TRUE(Runner().IsRun()) << "the bot did not run on after the revive";
 
     // The second loss of the run has no revive left: retry.
-    Runner().Die(CauseOfDead::ByLazeFence);
+    Runner().Die(CauseOfDead::ByLaserFence);
     ASSERT_TRUE(StepUntilReports(1, 60 * 15));
     EXPECT_FALSE(reports[0].win);
     EXPECT_EQ(reports[0].level, 0);

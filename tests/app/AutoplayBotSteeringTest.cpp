@@ -9,7 +9,7 @@
 #include "app/bot/Steering.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/GlassFloor.h"
-#include "game/hazards/LazeFence.h"
+#include "game/hazards/LaserFence.h"
 #include "platform/loop/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -71,7 +71,7 @@ TEST_F(AutoplayBotSteering, PassesAFenceThroughItsGapAndWaitsForOneAcrossTheWayU
     ASSERT_TRUE(far);
     EXPECT_GT(far->y, 0.9f);
     EXPECT_FALSE(SteerAt({0, 0, 19}).has_value());
-    across->GetComponent<LazeFence>()->SetActiveLaze(false);
+    across->GetComponent<LaserFence>()->SetActiveLaser(false);
     map.Update(kFrame);
     const std::optional<glm::vec2> off = SteerAt({0, 0, 19});
     ASSERT_TRUE(off);
@@ -189,7 +189,7 @@ TEST_F(AutoplayBotSteering, StopsForTheDollWithinTheReactionTimeAndStandsWhileSh
         } else if (goes > 0) {
             EXPECT_EQ(watch.EarlyInGreen(now, 1.0f), now - goneAt < 1.0f) << now;
         }
-        if (boss->canLazed) {
+        if (boss->canLaserd) {
             ++redFrames;
             EXPECT_TRUE(held) << "running in red light at " << now;
         }
@@ -217,8 +217,8 @@ TEST_F(AutoplayBotSteering, HeedsOnlyTheDollThatFacesTheRunner) {
     int passedOnly = 0, greens = 0;
     for (int f = 0; f < static_cast<int>(25.0f / kFrame); ++f) {
         Step();
-        const bool aheadWarns = ahead->fieldMesh->enabled() || ahead->canLazed;
-        const bool passedWarns = passed->fieldMesh->enabled() || passed->canLazed;
+        const bool aheadWarns = ahead->fieldMesh->enabled() || ahead->canLaserd;
+        const bool passedWarns = passed->fieldMesh->enabled() || passed->canLaserd;
         if (passedWarns && !aheadWarns) ++passedOnly;
         if (!aheadWarns) ++greens;
         EXPECT_EQ(DollWatch::Warned(map, runner), aheadWarns) << Platform::Time::time();

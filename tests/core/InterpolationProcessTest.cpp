@@ -8,10 +8,10 @@
 #include "core/pool/MemoryPool.h"
 #include "core/process/FadeProcess.h"
 #include "core/process/LinearInterpolateProcess.h"
+#include "core/process/MoveAtSpeedProcess.h"
 #include "core/process/ProcessManager.h"
 #include "core/process/SpriteFadeProcess.h"
 #include "core/process/TimedProcess.h"
-#include "core/process/TranformInterpolateProcess.h"
 #include "core/process/Vector3InterpolateProcess.h"
 #include "tests/support/EngineFixture.h"
 
@@ -117,7 +117,7 @@ TEST_F(CoreInterpolationTest, ADestroyedTargetCancelsTheProcess) {
          }},
         {"journey",
          [](GameObject* o, int&) -> std::shared_ptr<Process> {
-             return std::make_shared<TranformInterpolateProcess>(o, glm::vec3(0), glm::vec3(10, 0, 0), 1.0f);
+             return std::make_shared<MoveAtSpeedProcess>(o, glm::vec3(0), glm::vec3(10, 0, 0), 1.0f);
          }},
         {"sprite",
          [](GameObject* o, int& completed) -> std::shared_ptr<Process> {
@@ -142,19 +142,19 @@ TEST_F(CoreInterpolationTest, ADestroyedTargetCancelsTheProcess) {
 
 TEST_F(CoreInterpolationTest, AJourneyOfNoLengthArrivesAtOnce) {
     GameObject* object = GameObject::Create("still");
-    auto journey = std::make_shared<TranformInterpolateProcess>(object, glm::vec3(3), glm::vec3(3), 2.0f);
+    auto journey = std::make_shared<MoveAtSpeedProcess>(object, glm::vec3(3), glm::vec3(3), 2.0f);
     EXPECT_EQ(RunToEnd(journey, 0.1f), 1);
     EXPECT_EQ(object->transform().position(), glm::vec3(3));
 }
 
 TEST_F(CoreInterpolationTest, FadesChangeOnlyTheAlpha) {
     auto* graphic = GameObject::Create("graphic")->AddComponent<Tinted>();
-    RunToEnd(std::make_shared<FadeInProcess<Tinted>>(0.5f, graphic), 0.1f);
-    EXPECT_EQ(graphic->color_, glm::vec4(0.2f, 0.4f, 0.6f, 0.0f));
     RunToEnd(std::make_shared<FadeOutProcess<Tinted>>(0.5f, graphic), 0.1f);
+    EXPECT_EQ(graphic->color_, glm::vec4(0.2f, 0.4f, 0.6f, 0.0f));
+    RunToEnd(std::make_shared<FadeInProcess<Tinted>>(0.5f, graphic), 0.1f);
     EXPECT_EQ(graphic->color_, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     graphic->color_.a = 0.3f;
-    auto fromCurrent = std::make_shared<FadeInProcess<Tinted>>(1.0f, graphic, true);
+    auto fromCurrent = std::make_shared<FadeOutProcess<Tinted>>(1.0f, graphic, true);
     manager.LaunchProcess(fromCurrent);
     manager.UpdateProcesses(0.5f);
     EXPECT_FLOAT_EQ(graphic->color_.a, 0.15f);

@@ -6,7 +6,7 @@
 
 #include "core/process/CountDownProcess.h"
 #include "core/process/ProcessManager.h"
-#include "core/process/ProcessRythmer.h"
+#include "core/process/ProcessRhythm.h"
 #include "core/utils/UnbiasedClock.h"
 #include "tests/support/EngineFixture.h"
 
@@ -199,19 +199,19 @@ TEST_F(CoreCountDownTest, StartedAtTheEndItEndsAfterOneSecond) {
     EXPECT_EQ(countDown->Current(), 0);
 }
 
-class CoreProcessRythmerTest : public DollTest::EngineFixture {};
+class CoreProcessRhythmTest : public DollTest::EngineFixture {};
 
-TEST_F(CoreProcessRythmerTest, AdvancesItsManagerWithScaledTime) {
-    auto* rythmer = GameObject::Create("rythm")->AddComponent<ProcessRythmer>();
+TEST_F(CoreProcessRhythmTest, AdvancesItsManagerWithScaledTime) {
+    auto* rhythm = GameObject::Create("rythm")->AddComponent<ProcessRhythm>();
     auto countDown = std::make_shared<CountDownProcess>(5, 0);
-    rythmer->ProcessManager().LaunchProcess(countDown);
+    rhythm->ProcessManager().LaunchProcess(countDown);
     Step(61);
     EXPECT_EQ(countDown->Current(), 4);
     Time::SetTimeScale(0.0f);
     Step(120);
     EXPECT_EQ(countDown->Current(), 4);
     Time::SetTimeScale(1.0f);
-    rythmer->useEngineTime = false;
+    rhythm->useEngineTime = false;
     Step(120);
     EXPECT_EQ(countDown->Current(), 4);
 }

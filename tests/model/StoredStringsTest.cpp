@@ -520,7 +520,7 @@ TEST(StoredStrings, TheDataCollectionIsReadUnderItsStoredFieldNames) {
     const auto json = Platform::TryParseJson(text);
     ASSERT_TRUE(json.has_value()) << text;
     const Doll::DataCollection d = Doll::DataCollection::Read(Doll::ContentReader("golden data collection", *json));
-    EXPECT_EQ(d.levelDatatbases.size(), 1u);
+    EXPECT_EQ(d.levelDatabases.size(), 1u);
     EXPECT_EQ(d.colorDatabases.size(), 2u);
     EXPECT_EQ(d.rateNPCDatabases.size(), 1u);
 }
@@ -539,7 +539,7 @@ protected:
 TEST_F(StoredStringsInPlay, DeathsRevivesPushesAndBoostersSendTheGoldenEvents) {
     // An NPC's death of every kind; the first was pushed, so a kill is reported before its death.
     using Doll::CauseOfDead;
-    const CauseOfDead kinds[] = {CauseOfDead::BySaw, CauseOfDead::ByLazeFence, CauseOfDead::ByLaze,
+    const CauseOfDead kinds[] = {CauseOfDead::BySaw, CauseOfDead::ByLaserFence, CauseOfDead::ByLaser,
                                  CauseOfDead::ByFallOut, CauseOfDead::None};
     for (int kind = 0; kind <= 4; ++kind) {
         Doll::NPC* npc = SpawnNPC({-3.0f + 1.5f * static_cast<float>(kind), 0, 0});

@@ -44,7 +44,7 @@ TEST_F(EndScreens, WinPaysTheGoldOnceTripledOnlyForAWatchedVideo) {
         StartRun();
         const int before = Profile().gold;
         const int levelBefore = Profile().level;
-        End().SetInfor(true, 40, 3);
+        End().SetInfo(true, 40, 3);
         SettlePanels();
         AdsEndAs(c.outcome);
         Win().X3();
@@ -66,7 +66,7 @@ TEST_F(EndScreens, WinPaysTheGoldOnceTripledOnlyForAWatchedVideo) {
 TEST_F(EndScreens, ContinueWhileTheTripledCoinsFlyPaysNothingMore) {
     StartRun();
     const int before = Profile().gold;
-    End().SetInfor(true, 40, 0);
+    End().SetInfo(true, 40, 0);
     AdsEndAs(AdOutcome::Complete);
     Win().X3();
     StepUntil([&] { return ParticleAttractorManager::Instance()->pendingGold() > 0; });
@@ -80,7 +80,7 @@ TEST_F(EndScreens, ContinueWhileTheTripledCoinsFlyPaysNothingMore) {
 
 TEST_F(EndScreens, ContinueWithNoGoldMovesOnAtOnce) {
     StartRun();
-    End().SetInfor(true, 0, 0);
+    End().SetInfo(true, 0, 0);
     Win().NoThank();
     EXPECT_TRUE(Game().isLoading());
     EXPECT_EQ(Profile().level, 1);
@@ -91,7 +91,7 @@ TEST_F(EndScreens, ContinueWithNoGoldMovesOnAtOnce) {
 TEST_F(EndScreens, GoldInFlightIsCreditedAndSavedWhenTheGameStops) {
     StartRun();
     const int before = Profile().gold;
-    End().SetInfor(true, 40, 0);
+    End().SetInfo(true, 40, 0);
     Win().NoThank();
     ASSERT_EQ(ParticleAttractorManager::Instance()->pendingGold(), 40);
     engine_->SetFocus(false);
@@ -112,7 +112,7 @@ TEST_F(EndScreens, LoseFreezesTheWorldUntilAWatchedVideoRevives) {
                           Case{"failed to show", AdOutcome::Fail, false}}) {
         SCOPED_TRACE(c.name);
         StartRun();
-        End().SetInfor(false, 0, 0);
+        End().SetInfo(false, 0, 0);
         EXPECT_FALSE(Win().gameObject()->activeSelf());
         EXPECT_TRUE(Lose().gameObject()->activeSelf());
         EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
@@ -135,7 +135,7 @@ TEST_F(EndScreens, LoseFreezesTheWorldUntilAWatchedVideoRevives) {
 
 TEST_F(EndScreens, RetryReloadsTheLevelOnceHoweverOftenItIsPressed) {
     StartRun();
-    End().SetInfor(false, 0, 0);
+    End().SetInfo(false, 0, 0);
     const Level* before = Game().currentLevel.Get();
     Lose().Retry();
     Lose().Retry();
@@ -149,8 +149,8 @@ TEST_F(EndScreens, RetryReloadsTheLevelOnceHoweverOftenItIsPressed) {
 
 TEST_F(EndScreens, TheWinPanelShowsTheRunsKillsAndGold) {
     StartRun();
-    Game().player->playerinfor.numberNPCKilled = 3;
-    End().SetInfor(true, 75, 2);
+    Game().player->playerinfo.numberNPCKilled = 3;
+    End().SetInfo(true, 75, 2);
     EXPECT_EQ(Win().numNPCKilledText->text(), "3");
     EXPECT_EQ(Win().txgold->text(), "75");
     EXPECT_TRUE(Tracked().Has("level_completed 0 0"));

@@ -16,7 +16,7 @@ protected:
     // The home screen comes in afresh, as after a level load.
     void ShowHome() {
         Home().UiElement()->Hide(/*instant=*/true);
-        Home().SetInfor();
+        Home().SetInfo();
         SettlePanels();
     }
     static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
@@ -132,7 +132,7 @@ TEST_F(HomeScreen, PlayStartsTheRunOnceInTheFrameOfTheTap) {
 TEST_F(HomeScreen, TheCameraPreviewDelaysTheRunByItsThreeTimes) {
     CameraController& cam = *CameraController::Instance();
     cam.useCameraReview = true;
-    for (CameraState s : {CameraState::ReviewEnd, CameraState::Review, CameraState::Home}) cam.caminfor[s].time = 0.5f;
+    for (CameraState s : {CameraState::ReviewEnd, CameraState::Review, CameraState::Home}) cam.caminfo[s].time = 0.5f;
     ShowHome();
     ASSERT_TRUE(Press(Child(*Home().gameObject(), "Play")));
     EXPECT_EQ(cam.curState, CameraState::ReviewEnd);

@@ -24,7 +24,7 @@ protected:
     }
     ComboCanvas& Combo() { return *Ui().ComboCanvas; }
     GoldBonusEffect& Bonus() { return *Ui().PopUpCanvas->GoldBonusEffect; }
-    int& RunBonus() { return Game().player->playerinfor.goldBonus; }
+    int& RunBonus() { return Game().player->playerinfo.goldBonus; }
     // One kill of a pushed NPC, as the NPC's death reports it; answers the bonus it added.
     int Kill() {
         const int before = RunBonus();
@@ -77,7 +77,7 @@ TEST_F(RewardFeedback, TheBadgeOfTheComboFlashesThenFades) {
 TEST_F(RewardFeedback, BonusesQueuedTogetherJumpOneAfterAnother) {
     Platform::Transform& label = Bonus().text->transform();
     const glm::vec3 start = label.localPosition();
-    for (int gold : {10, 20, 25}) Bonus().SetInfor(gold);
+    for (int gold : {10, 20, 25}) Bonus().SetInfo(gold);
     StepExact(0.5f);
     EXPECT_EQ(Bonus().text->text(), "+10");
     EXPECT_TRUE(Bonus().iconCoin->activeSelf());
@@ -154,11 +154,11 @@ TEST_F(RewardFeedback, TwoPaymentsInFlightAreBothPaidOnceEach) {
 }
 
 TEST_F(RewardFeedback, TheRewardPopUpPaysAGoldPrizeOnceWhenClaimed) {
-    RecieveUI& popup = *Ui().recievePanel;
+    ReceiveUI& popup = *Ui().receivePanel;
     const int before = Profile().gold;
     popup.SetOpen(RewardLuckySpinType::Gold, 0, 50, 0);
-    EXPECT_EQ(popup.txtNumRecieve->text(), "+50");
-    EXPECT_TRUE(popup.txtNumRecieve->gameObject()->activeSelf());
+    EXPECT_EQ(popup.txtNumReceive->text(), "+50");
+    EXPECT_TRUE(popup.txtNumReceive->gameObject()->activeSelf());
     EXPECT_TRUE(popup.IsVisible());
     SettlePanels();
     popup.BtnClaimOnClick();
@@ -172,15 +172,15 @@ TEST_F(RewardFeedback, TheRewardPopUpPaysAGoldPrizeOnceWhenClaimed) {
 }
 
 TEST_F(RewardFeedback, ASkinPrizeIsShownAndClaimingItPaysNothing) {
-    RecieveUI& popup = *Ui().recievePanel;
+    ReceiveUI& popup = *Ui().receivePanel;
     const auto& sprites = GameManager::Instance()->spriteCollection;
     const int before = Profile().gold;
     popup.SetOpenSmashingHammer(RewardSmashingHammerType::Body3, 4, 0, 1);
-    EXPECT_EQ(popup.imgRecieve->texture, PictureTexture(sprites.bodys[4]));
-    EXPECT_FALSE(popup.txtNumRecieve->gameObject()->activeSelf());
+    EXPECT_EQ(popup.imgReceive->texture, PictureTexture(sprites.bodys[4]));
+    EXPECT_FALSE(popup.txtNumReceive->gameObject()->activeSelf());
     popup.BtnClaimOnClick();
     popup.SetOpenLuckyRoll(0, 2, 2);
-    EXPECT_EQ(popup.imgRecieve->texture, PictureTexture(sprites.hats[2]));
+    EXPECT_EQ(popup.imgReceive->texture, PictureTexture(sprites.hats[2]));
     popup.BtnClaimOnClick();
     StepSeconds(1.5f);
     EXPECT_EQ(Profile().gold, before);

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(RunHud, TheHeaderShowsTheLevelAsThePlayerCountsIt) {
     Profile().level = 4;
-    Ui().ingameCanvas->SetInfor();
+    Ui().ingameCanvas->SetInfo();
     EXPECT_EQ(Ui().ingameCanvas->txlevel->text(), "Level: 5");
     EXPECT_TRUE(Ui().ingameCanvas->IsVisible());
     Ui().countPlayerCanvas->SetNumberPlayer(37);
@@ -77,8 +77,8 @@ TEST_F(RunHud, KillNoticesComeOneAtATimeOldestFirst) {
 
 TEST_F(RunHud, AKillNoticeShowsWhatKilledTheRunnerTellingTheTwoLasersApart) {
     const std::pair<CauseOfDead, Icon> cases[] = {{CauseOfDead::BySaw, Icon::Saw},
-                                                  {CauseOfDead::ByLazeFence, Icon::Laser},
-                                                  {CauseOfDead::ByLaze, Icon::DollEye},
+                                                  {CauseOfDead::ByLaserFence, Icon::Laser},
+                                                  {CauseOfDead::ByLaser, Icon::DollEye},
                                                   {CauseOfDead::ByFallOut, Icon::Fall},
                                                   {CauseOfDead::None, Icon::Skull}};
     for (const auto& [cause, icon] : cases) {

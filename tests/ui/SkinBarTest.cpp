@@ -4,7 +4,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "tests/ui/ScreensFixture.h"
-#include "ui/end/BarReciveEndGame.h"
+#include "ui/end/BarReceiveEndGame.h"
 #include "ui/end/WinPanel.h"
 
 using namespace Doll;
@@ -24,12 +24,12 @@ TEST(SkinProgress, TheNextSkinIsTheFirstNotYetReachedByLevel) {
     };
     for (const Case& c : {Case{0, 1.0f / 3.0f, 3}, Case{2, 1.0f, 3}, Case{4, 0.5f, 7}, Case{6, 1.0f, 7},
                           Case{11, 1.0f, 12}, Case{12, 0.0f, 0}}) {
-        const SkinRecive next = GetSkinRecive(Unlocks(), c.storedLevel);
+        const SkinReceive next = GetSkinReceive(Unlocks(), c.storedLevel);
         EXPECT_FLOAT_EQ(next.progress, c.progress) << "stored level " << c.storedLevel;
         EXPECT_EQ(next.skin ? next.skin->levelUnlock : 0, c.unlockLevel) << "stored level " << c.storedLevel;
     }
-    EXPECT_FALSE(GetSkinRecive({}, 0).skin) << "an empty list has nothing to reach";
-    EXPECT_EQ(GetSkinRecive(Unlocks(), 6).progress, 1.0f) << "exactly 1 on the unlocking level";
+    EXPECT_FALSE(GetSkinReceive({}, 0).skin) << "an empty list has nothing to reach";
+    EXPECT_EQ(GetSkinReceive(Unlocks(), 6).progress, 1.0f) << "exactly 1 on the unlocking level";
 }
 
 TEST(SkinProgress, PercentsRoundHalvesToEven) {
@@ -44,7 +44,7 @@ TEST(SkinProgress, PercentsRoundHalvesToEven) {
 
 class SkinBar : public DollTest::ScreensFixture {
 protected:
-    BarReciveEndGame& Bar() { return *Ui().endGameCanvas->win_panel->bar; }
+    BarReceiveEndGame& Bar() { return *Ui().endGameCanvas->win_panel->bar; }
     static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
     template <class T>
     static bool Shown(const Platform::ObjRef<T>& c) { return c && c->gameObject()->activeSelf(); }
@@ -52,13 +52,13 @@ protected:
     void Win(int storedLevel) {
         Profile().level = storedLevel;
         Bar().skinUnlock = Unlocks();
-        Ui().endGameCanvas->SetInfor(true, 0, 0);
+        Ui().endGameCanvas->SetInfo(true, 0, 0);
     }
 };
 
 TEST_F(SkinBar, NoSkinLeftToReachShowsNoBar) {
     Bar().skinUnlock.clear();
-    Ui().endGameCanvas->SetInfor(true, 10, 0);
+    Ui().endGameCanvas->SetInfo(true, 10, 0);
     EXPECT_FALSE(Shown(Bar().progress));
     EXPECT_FALSE(Shown(Bar().btbuygold));
     EXPECT_FALSE(Shown(Bar().btbuyvideo));
@@ -74,7 +74,7 @@ TEST_F(SkinBar, ProgressFillsThenShowsItsPercent) {
     EXPECT_FALSE(Shown(Bar().g_unlock));
     EXPECT_FALSE(Shown(Bar().txprogress));
     EXPECT_EQ(Bar().txprogress->text(), "50%");
-    StepSeconds(BarReciveEndGame::kFillSeconds + 0.1f);
+    StepSeconds(BarReceiveEndGame::kFillSeconds + 0.1f);
     EXPECT_TRUE(Shown(Bar().txprogress));
     EXPECT_FLOAT_EQ(Bar().slider->transform().localScale().x, 0.5f);
 }

@@ -30,7 +30,7 @@ EndGameCanvas* EndGameCanvas::Create(Platform::Transform& parent) {
     return end;
 }
 
-void EndGameCanvas::SetInfor(bool iswin, int goldreward, int) {
+void EndGameCanvas::SetInfo(bool iswin, int goldreward, int) {
     if (WinPanel* win = win_panel.Get()) win->gameObject()->SetActive(iswin);
     if (LosePanel* lose = lose_panel.Get()) lose->gameObject()->SetActive(!iswin);
     const int level = GameManager::Instance()->PlayerProfile->level;
@@ -38,10 +38,10 @@ void EndGameCanvas::SetInfor(bool iswin, int goldreward, int) {
         if (Confetti* confetti = fx.Get()) confetti->Play();
         TrackingManager::TrackLevelCompleted(level, 0);
         GameController* game = GameController::Instance();
-        const int kills = game && game->player ? game->player->playerinfor.numberNPCKilled : 0;
-        if (WinPanel* win = win_panel.Get()) win->SetInfor(goldreward, kills);
+        const int kills = game && game->player ? game->player->playerinfo.numberNPCKilled : 0;
+        if (WinPanel* win = win_panel.Get()) win->SetInfo(goldreward, kills);
     } else {
-        if (LosePanel* lose = lose_panel.Get()) lose->SetInfor();
+        if (LosePanel* lose = lose_panel.Get()) lose->SetInfo();
         // The world freezes behind the panel; a revive or the next level load starts it again.
         Platform::Time::SetTimeScale(0.0f);
         TrackingManager::TrackLevelFail(level, 0);

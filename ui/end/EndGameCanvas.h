@@ -22,7 +22,7 @@ public:
     static EndGameCanvas* Create(Platform::Transform& parent);
 
     // `rank` is not used.
-    void SetInfor(bool iswin, int goldreward, int rank);
+    void SetInfo(bool iswin, int goldreward, int rank);
 };
 
 }  // namespace Doll

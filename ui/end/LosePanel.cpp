@@ -60,7 +60,7 @@ LosePanel* LosePanel::Create(Platform::Transform& parent) {
     return lose;
 }
 
-void LosePanel::SetInfor() {
+void LosePanel::SetInfo() {
     askingVideo_ = false;
     if (AnimationUI* animation = _animationUi.Get()) animation->PlayAnimation();
 }

@@ -17,7 +17,7 @@ public:
 
     static LosePanel* Create(Platform::Transform& parent);
 
-    void SetInfor();
+    void SetInfo();
     void Retry();
     void Revive();
 

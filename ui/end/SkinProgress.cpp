@@ -5,7 +5,7 @@
 
 namespace Doll {
 
-SkinRecive GetSkinRecive(const std::vector<SkinOffer>& skinUnlock, int level) {
+SkinReceive GetSkinReceive(const std::vector<SkinOffer>& skinUnlock, int level) {
     const int shown = level + 1;
     const auto next = std::find_if(skinUnlock.begin(), skinUnlock.end(),
                                    [shown](const SkinOffer& s) { return s.levelUnlock >= shown; });

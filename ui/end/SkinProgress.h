@@ -18,14 +18,14 @@ struct SkinOffer {
 
 // Progress towards the next skin that unlocks by level: exactly 1 on the level that unlocks it; no skin
 // once none is left to reach.
-struct SkinRecive {
+struct SkinReceive {
     float progress = 0.0f;
     std::optional<SkinOffer> skin;
 };
 
 // `skinUnlock` sorted by levelUnlock ascending; `level` the stored level (levels completed, from 0). An empty
 // list has no skin to reach.
-SkinRecive GetSkinRecive(const std::vector<SkinOffer>& skinUnlock, int level);
+SkinReceive GetSkinReceive(const std::vector<SkinOffer>& skinUnlock, int level);
 
 // Progress as the end screen prints it: a whole percent, halves rounded to the even neighbour ("12%" for 0.125).
 std::string ProgressPercent(float progress);

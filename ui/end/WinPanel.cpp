@@ -11,7 +11,7 @@
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
 #include "ui/UIMainManager.h"
-#include "ui/end/BarReciveEndGame.h"
+#include "ui/end/BarReceiveEndGame.h"
 #include "ui/framework/AnimationUI.h"
 #include "ui/framework/ScreenKit.h"
 #include "ui/framework/Shown.h"
@@ -47,7 +47,7 @@ WinPanel* WinPanel::Create(Platform::Transform& parent) {
     Kit::Text(kills->transform(), "Caption", {-20, 0}, {300, 96}, "KILLED", 50);
     win->numNPCKilledText = Kit::Text(kills->transform(), "Number", {190, 0}, {160, 96}, "0", 64, UiTheme::Pink);
 
-    win->bar = BarReciveEndGame::Create(card);
+    win->bar = BarReceiveEndGame::Create(card);
 
     Platform::UiButton* x3 = Kit::Button(card, "BtX3", {0, -300}, {640, 170}, UiTheme::Green, "x3 REWARD", 72,
                                          Icon::Video);
@@ -64,7 +64,7 @@ WinPanel* WinPanel::Create(Platform::Transform& parent) {
     return win;
 }
 
-void WinPanel::SetInfor(int _gold, int numNPC) {
+void WinPanel::SetInfo(int _gold, int numNPC) {
     gold = _gold;
     if (Platform::UiLabel* kills = numNPCKilledText.Get()) kills->SetText(std::to_string(numNPC));
     btpress = false;
@@ -72,7 +72,7 @@ void WinPanel::SetInfor(int _gold, int numNPC) {
     if (Platform::UiLabel* label = txgold.Get()) label->SetText(std::to_string(gold));
     if (Platform::UiLabel* title = txTitle.Get())
         title->SetText("LEVEL " + std::to_string(GameManager::Instance()->PlayerProfile->level + 1) + " COMPLETE!");
-    if (BarReciveEndGame* b = bar.Get()) b->SetInfor();
+    if (BarReceiveEndGame* b = bar.Get()) b->SetInfo();
     if (AnimationUI* animation = _animationUi.Get()) animation->PlayAnimation();
 }
 

@@ -12,14 +12,14 @@ class UiLabel;
 namespace Doll {
 
 class AnimationUI;
-class BarReciveEndGame;
+class BarReceiveEndGame;
 
 // The end screen's win face: pays the run's gold with the flying coins, offers to triple it for a rewarded
 // video, shows the kills and the progress to the next skin, and goes on to the next level. The gold is paid
 // exactly once: three times over by the x3 reward, or once by continue.
 class WinPanel : public Platform::Component {
 public:
-    Platform::ObjRef<BarReciveEndGame> bar;
+    Platform::ObjRef<BarReceiveEndGame> bar;
     Platform::ObjRef<AnimationUI> _animationUi;
     Platform::ObjRef<Platform::GameObject> icongold;  // the coins start there
     Platform::ObjRef<Platform::UiLabel> txgold;
@@ -31,7 +31,7 @@ public:
 
     static WinPanel* Create(Platform::Transform& parent);
 
-    void SetInfor(int _gold, int numNPC);
+    void SetInfo(int _gold, int numNPC);
     // The x3 button: a rewarded video triples the gold; asked once per panel.
     void X3();
     // The continue button: pays what is left, then the next level.

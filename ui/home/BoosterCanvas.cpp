@@ -76,7 +76,7 @@ BoosterItem* CreateItem(BoosterCanvas& canvas, Platform::Transform& strip, Boost
 
 // ---- BoosterItem ----
 
-void BoosterItem::SetInfor() {
+void BoosterItem::SetInfo() {
     isuse = false;
     watch_video = true;
     SetShown(video, true);
@@ -128,7 +128,7 @@ BoosterCanvas* BoosterCanvas::Create(Platform::Transform& parent) {
     return canvas;
 }
 
-void BoosterCanvas::SetInfor() {
+void BoosterCanvas::SetInfo() {
     BoosterData::Shared().ResetBooster();
     tmp_number = RandomLis();
     const float first = -kSlotSpacing * 0.5f * (static_cast<float>(tmp_number.size()) - 1.0f);
@@ -141,7 +141,7 @@ void BoosterCanvas::SetInfor() {
         if (!shown) continue;
         const auto place = static_cast<float>(slot - tmp_number.begin());
         item->transform().SetLocalPosition({first + kSlotSpacing * place, 0, 0});
-        item->SetInfor();
+        item->SetInfo();
     }
 }
 

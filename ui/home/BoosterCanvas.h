@@ -25,7 +25,7 @@ public:
     Platform::ObjRef<BoosterCanvas> canvas;          // the strip it belongs to
 
     // Not taken, needs a video.
-    void SetInfor();
+    void SetInfo();
     // Not taken yet: needs a video.
     void SetVideo();
     // The button: a video first (the booster is taken only when the video earns its reward), or at once when
@@ -46,7 +46,7 @@ public:
 
     // Called at each home screen set-up: the chosen boosters of the last run are forgotten and three items,
     // picked at random, are shown reset (fewer when the strip has fewer); the others are hidden.
-    void SetInfor();
+    void SetInfo();
     // Refreshes the video badges of the items not yet taken.
     void SetVideo();
     // Distinct item indices, drawn uniformly: three, or every item when there are fewer.

@@ -40,7 +40,7 @@ void ComingSoonCanvas::BtnClose() {
     UIMainManager* ui = UIMainManager::Instance();
     if (!ui) return;
     if (interOnClose) ui->ShowInterClosePopup();
-    ui->homeCanvas->SetInfor();
+    ui->homeCanvas->SetInfo();
 }
 
 }  // namespace Doll

@@ -119,12 +119,12 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
     return home;
 }
 
-void HomeCanvas::SetInfor() {
+void HomeCanvas::SetInfo() {
     const int level = StoredLevel();
     SetShown(btskin, level > 0);
     SetShown(tutorialskin, level == 1 && !Platform::PlayerPrefs::HasKey(PreferenceKeys::tutorial_bt_skin));
     if (txLevel) txLevel->SetText("LEVEL " + std::to_string(level + 1));
-    if (Doll::BoosterCanvas* boosters = BoosterCanvas.Get()) boosters->SetInfor();
+    if (Doll::BoosterCanvas* boosters = BoosterCanvas.Get()) boosters->SetInfo();
     if (_animationUi) _animationUi->PlayAnimation();
     if (UIMainManager* ui = UIMainManager::Instance()) {
         if (ui->joystick) ui->joystick->Disable();
@@ -224,7 +224,7 @@ Platform::Routine HomeCanvas::COStartGame() {
     if (CameraController* cam = CameraController::Instance(); cam && cam->useCameraReview) {
         for (CameraState state : {CameraState::ReviewEnd, CameraState::Review, CameraState::Home}) {
             cam->SetCam(state);
-            const CameraInfor* info = cam->camcurrent();
+            const CameraInfo* info = cam->camcurrent();
             co_await Platform::WaitForSeconds{info ? info->time : 0.0f};
         }
     }
@@ -232,7 +232,7 @@ Platform::Routine HomeCanvas::COStartGame() {
     UIMainManager* ui = UIMainManager::Instance();
     if (!ui) co_return;
     if (ui->joystick) ui->joystick->Enable();
-    ui->ingameCanvas->SetInfor();
+    ui->ingameCanvas->SetInfo();
 }
 
 }  // namespace Doll

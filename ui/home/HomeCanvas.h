@@ -33,7 +33,7 @@ public:
     static HomeCanvas* Create(Platform::Transform& parent);
 
     // Prepares and shows the screen.
-    void SetInfor();
+    void SetInfo();
     // Refreshes the feature buttons and dots once the screen is fully in.
     void OnInAnimationFinish() override;
 

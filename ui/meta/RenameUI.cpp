@@ -112,7 +112,7 @@ void RenameUI::Done() {
     // The name, the flag and the done flag themselves are written, not only flushed.
     profile.SaveData();
     Hide();
-    UIMainManager::Instance()->homeCanvas->SetInfor();
+    UIMainManager::Instance()->homeCanvas->SetInfo();
 }
 
 }  // namespace Doll

@@ -67,11 +67,11 @@ void ComboCanvas::GetBonusGold() {
     if (!player) return;
     const Config& config = GameManager::Instance()->config;
     // The limit is tested before the addition, so the run's total may pass it once.
-    if (player->playerinfor.goldBonus >= config.goldBonusLimit) return;
+    if (player->playerinfo.goldBonus >= config.goldBonusLimit) return;
     const int gold = BonusFor(numberCombo, config.baseGoldBonus, config.goldBonusCombo);
-    player->playerinfor.goldBonus += gold;
+    player->playerinfo.goldBonus += gold;
     if (UIMainManager* ui = UIMainManager::Instance())
-        if (Doll::GoldBonusEffect* effect = ui->PopUpCanvas->GoldBonusEffect.Get()) effect->SetInfor(gold);
+        if (Doll::GoldBonusEffect* effect = ui->PopUpCanvas->GoldBonusEffect.Get()) effect->SetInfo(gold);
 }
 
 void ComboCanvas::SetBadge(size_t index, float alpha, float scale) {

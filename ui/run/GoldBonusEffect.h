@@ -27,7 +27,7 @@ public:
 
     static GoldBonusEffect* Create(Platform::Transform& parent);
 
-    void SetInfor(int gold) { queueGoldBonus.push_back(gold); }
+    void SetInfo(int gold) { queueGoldBonus.push_back(gold); }
     void Update() override;
 };
 

@@ -2,7 +2,7 @@
 
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
-#include "game/runners/CharactorManager.h"
+#include "game/runners/CharacterManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
@@ -25,15 +25,15 @@ IngameCanvas* IngameCanvas::Create(Platform::Transform& parent) {
                                                          Kit::kTop);
     pill->raycastTarget = false;
     screen->txlevel = Kit::Text(pill->transform(), "Level", {0, 0}, {300, Kit::kTopRowHeight}, "Level: 1", 54);
-    screen->RankingCanvas = RankingCanvas::Create(t, CharactorManager::kRankingRows);
+    screen->RankingCanvas = RankingCanvas::Create(t, CharacterManager::kRankingRows);
     return screen;
 }
 
-void IngameCanvas::SetInfor() {
+void IngameCanvas::SetInfo() {
     if (Platform::UiLabel* label = txlevel.Get())
         label->SetText("Level: " + std::to_string(GameManager::Instance()->PlayerProfile->level + 1));
     GameController* game = GameController::Instance();
-    if (CharactorManager* roster = game ? game->charactorManager.Get() : nullptr) {
+    if (CharacterManager* roster = game ? game->characterManager.Get() : nullptr) {
         const Platform::ObjRef<Doll::RankingCanvas> rows = RankingCanvas;
         roster->onRankRow = [rows](int rank, const std::string& name, const std::string& flag, bool isPlayer) {
             if (Doll::RankingCanvas* ranking = rows.Get()) ranking->SetRank(rank, name, flag, isPlayer);

@@ -20,7 +20,7 @@ public:
     static IngameCanvas* Create(Platform::Transform& parent);
 
     // At the start of a run: the level shown, the roster's ranking routed to the rows, the header shown.
-    void SetInfor();
+    void SetInfo();
     void OnHide() { Hide(); }
 };
 

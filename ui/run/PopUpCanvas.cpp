@@ -23,8 +23,8 @@ constexpr Icon kIcons[std::tuple_size_v<decltype(PopUpCanvas::icons)>] = {Icon::
 int IconOf(CauseOfDead cause) {
     switch (cause) {
         case CauseOfDead::BySaw: return 0;
-        case CauseOfDead::ByLazeFence: return 1;
-        case CauseOfDead::ByLaze: return 2;
+        case CauseOfDead::ByLaserFence: return 1;
+        case CauseOfDead::ByLaser: return 2;
         case CauseOfDead::ByFallOut:
         case CauseOfDead::ByGlass: return 3;
         case CauseOfDead::None: return 4;

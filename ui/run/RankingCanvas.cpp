@@ -34,7 +34,7 @@ RankingCanvas* RankingCanvas::Create(Platform::Transform& parent, int rows) {
     return ranking;
 }
 
-void RankingCanvas::SetRank(int rank, const std::string& charactorName, const std::string& flag, bool isPlayer) {
+void RankingCanvas::SetRank(int rank, const std::string& characterName, const std::string& flag, bool isPlayer) {
     const int rows = static_cast<int>(rankings.size());
     if (rank < 0 || rows == 0) {
         Platform::Log::Warning("Ranking: no row for position " + std::to_string(rank));
@@ -43,7 +43,7 @@ void RankingCanvas::SetRank(int rank, const std::string& charactorName, const st
     const size_t row = static_cast<size_t>(rank < rows ? rank : rows - 1);
     if (Platform::UiImage* image = flags[row].Get()) image->texture = PictureTexture(flag);
     if (Platform::UiLabel* label = rankings[row].Get()) {
-        label->SetText(std::to_string(rank + 1) + ": " + charactorName);
+        label->SetText(std::to_string(rank + 1) + ": " + characterName);
         label->color = isPlayer ? UiTheme::Red : Platform::Colors::White;
     }
 }

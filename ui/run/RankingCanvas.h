@@ -23,7 +23,7 @@ public:
     static RankingCanvas* Create(Platform::Transform& parent, int rows);
 
     // `rank` is the 0-based position; `flag` a picture id.
-    void SetRank(int rank, const std::string& charactorName, const std::string& flag, bool isPlayer);
+    void SetRank(int rank, const std::string& characterName, const std::string& flag, bool isPlayer);
 };
 
 }  // namespace Doll

@@ -15,7 +15,7 @@
 #include "game/course/PieceKit.h"
 #include "game/flow/GameData.h"
 #include "game/flow/Level.h"
-#include "game/flow/LevelDatatbase.h"
+#include "game/flow/LevelDatabase.h"
 #include "game/flow/Module.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/JumpToGlass.h"
@@ -125,7 +125,7 @@ private:
             return false;
         for (Platform::Collider* c : Physics::OverlapBox(body, half, glm::quat(1, 0, 0, 0), Physics::kAllLayers,
                                                          QueryTriggerInteraction::Collide))
-            if (c->gameObject()->CompareTag(Tags::Laze_Fence) || c->gameObject()->CompareTag(Tags::SawTrap))
+            if (c->gameObject()->CompareTag(Tags::Laser_Fence) || c->gameObject()->CompareTag(Tags::SawTrap))
                 return false;
         for (const Blade& b : blades_) {
             const glm::vec2 p{x, z}, a{b.from.x, b.from.z}, d = glm::vec2{b.to.x, b.to.z} - a;
@@ -165,7 +165,7 @@ protected:
         Physics::SyncTransforms();
         return g;
     }
-    static const LevelDatatbase& Levels() { return GameData::Shared().dataCollection.levelDatatbases.front(); }
+    static const LevelDatabase& Levels() { return GameData::Shared().dataCollection.levelDatabases.front(); }
     static std::vector<const CoursePiece*> PiecesOf(const std::string& path) {
         std::vector<const CoursePiece*> out;
         for (const CoursePiece& p : CourseLibrary::Shared().Find(path)->pieces) out.push_back(&p);

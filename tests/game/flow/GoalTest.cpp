@@ -36,7 +36,7 @@ protected:
         lineZ_ = goal_->transform().position().z;
     }
     // Puts the runner on the goal line (inside its trigger) and lets physics see it.
-    void Cross(Charactor& runner, float x) {
+    void Cross(Character& runner, float x) {
         runner.transform().SetPosition({x, 0.05f, lineZ_});
         Step(2);
     }
@@ -68,7 +68,7 @@ TEST_F(GoalFlow, ThePlayersFinishStopsTheCrowdAndEndsTheRunWithTheGoldForHisRank
     Cross(Npc(0), -1.5f);
     Cross(Npc(1), 1.5f);
     Player& player = *Game().player;
-    player.playerinfor.goldBonus = 15;
+    player.playerinfo.goldBonus = 15;
     Cross(player, 0.0f);
     EXPECT_EQ(goal_->rank, 3);
     EXPECT_TRUE(player.IsReachedGoal());

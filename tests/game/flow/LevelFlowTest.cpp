@@ -5,7 +5,7 @@
 
 #include "game/flow/Level.h"
 #include "game/flow/Module.h"
-#include "game/runners/CharactorManager.h"
+#include "game/runners/CharacterManager.h"
 #include "game/runners/NPC.h"
 #include "model/data/PreferenceKeys.h"
 #include "model/profile/ProfileKeys.h"
@@ -79,7 +79,7 @@ TEST_F(LevelFlow, LevelZeroLoadsWithItsNpcsAndTheirIntelligenceMix) {
     EXPECT_EQ(counts[1], split.smart);
     EXPECT_EQ(counts[2], split.superSmart);
     // The roster holds the player and every NPC of the level.
-    EXPECT_EQ(Game().charactorManager->charactors.size(), 20u);
+    EXPECT_EQ(Game().characterManager->characters.size(), 20u);
 }
 
 TEST_F(LevelFlow, ADesignedLevelNeverTouchesTheStoredCourse) {
@@ -180,7 +180,7 @@ TEST_F(LevelFlow, LoadingTheNextLevelGivesTheNpcsBackAndTheRosterStartsAfresh) {
     for (const auto& npc : before) {
         ASSERT_TRUE(npc);  // pooled, not destroyed
     }
-    const auto& roster = Game().charactorManager->charactors;
+    const auto& roster = Game().characterManager->characters;
     EXPECT_EQ(static_cast<int>(roster.size()), CurrentLevel().TotalPlayers());
     for (const auto& runner : roster) {
         ASSERT_TRUE(runner);

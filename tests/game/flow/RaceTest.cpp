@@ -84,7 +84,7 @@ TEST_F(Race, EveryLivingRunnerReachesTheGoalInBoundedTimeAndThePlayerIsRankedLas
     EXPECT_EQ(goal->rank, kNpcs + 1);
     ASSERT_TRUE(StepUntil([&] { return endGold.has_value(); }, 200));
     EXPECT_EQ(*endRank, kNpcs + 1);
-    EXPECT_EQ(*endGold, GameManager::Instance()->GoldRewardData.GetGold(kNpcs + 1) + player.playerinfor.goldBonus);
+    EXPECT_EQ(*endGold, GameManager::Instance()->GoldRewardData.GetGold(kNpcs + 1) + player.playerinfo.goldBonus);
 }
 
 }  // namespace

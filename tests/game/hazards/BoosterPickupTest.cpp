@@ -59,16 +59,16 @@ TEST_F(BoosterPickup, AWatchedVideoGrantsTheBoosterAndARefusedOrFailedOneNothing
         Ads().settings().script.push_back(c.outcome);
         Ads().settings().failToDisplay = c.failToDisplay;
         WaitForVideo();
-        const float speed = Runner().playerinfor.SpeedMove;
+        const float speed = Runner().playerinfo.SpeedMove;
         pickup->OnTriggerEnter(*Runner().col);
         StepSeconds(kVideoSeconds + 0.8f);
-        EXPECT_FLOAT_EQ(Runner().playerinfor.SpeedMove, c.granted ? speed * BoosterData::Shared().boostSpeed : speed)
+        EXPECT_FLOAT_EQ(Runner().playerinfo.SpeedMove, c.granted ? speed * BoosterData::Shared().boostSpeed : speed)
             << c.name;
         EXPECT_EQ(Count("use_booster booster=SpeedRun"), c.granted ? 1 : 0) << c.name;
         EXPECT_EQ(Count("reward_complete ad_place=booster"), c.granted ? 1 : 0) << c.name;
         EXPECT_FALSE(pickup->gameObject()->activeSelf()) << c.name << ": vanished";
         Ads().settings().failToDisplay = false;
-        Runner().playerinfor.SpeedMove = speed;
+        Runner().playerinfo.SpeedMove = speed;
         tracker_->lines.clear();
     }
 }

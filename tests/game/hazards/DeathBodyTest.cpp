@@ -25,7 +25,7 @@ TEST_F(HazardTrapBodies, ASawBodyBurstsApartAndIsWholeAgainWhenReused) {
     ASSERT_NE(body, nullptr);
     ASSERT_FALSE(body->rigs.empty());
     ASSERT_EQ(body->posrigs.size(), body->rigs.size());
-    body->SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
+    body->SetInfo(TeamType::Enemy, HatType::None, BodyType::None);
     for (const auto& piece : body->rigs) EXPECT_FALSE(piece->gameObject()->activeSelf()) << "hidden until the burst";
     body->Force();
     StepSeconds(0.1f);
@@ -38,22 +38,22 @@ TEST_F(HazardTrapBodies, ASawBodyBurstsApartAndIsWholeAgainWhenReused) {
 
     auto* again = GamePool().InstantiateDieEffect(RunnerType::NPC, CauseOfDead::BySaw, {3, 0, 9});
     ASSERT_EQ(again, body) << "the pool gives the same body back";
-    again->SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
+    again->SetInfo(TeamType::Enemy, HatType::None, BodyType::None);
     for (size_t i = 0; i < body->rigs.size(); ++i)
         EXPECT_LT(glm::distance(body->rigs[i]->transform().localPosition(), body->posrigs[i]), 1e-4f);
 }
 
 TEST_F(HazardTrapBodies, ABodyGivenBackEarlyIsNotGivenBackAgainInItsNextUse) {
-    DieEffect* body = GamePool().InstantiateDieEffect(RunnerType::Imposter, CauseOfDead::ByLaze, {0, 0, 5});
+    DieEffect* body = GamePool().InstantiateDieEffect(RunnerType::Imposter, CauseOfDead::ByLaser, {0, 0, 5});
     ASSERT_NE(body, nullptr);
-    body->SetInfor(TeamType::Player, HatType::None, BodyType::None);
+    body->SetInfo(TeamType::Player, HatType::None, BodyType::None);
     StepSeconds(1.0f);
     body->Destroy();  // the level is cleared
     ASSERT_FALSE(Active(body));
     StepSeconds(0.5f);
-    DieEffect* reused = GamePool().InstantiateDieEffect(RunnerType::Imposter, CauseOfDead::ByLaze, {0, 0, 5});
+    DieEffect* reused = GamePool().InstantiateDieEffect(RunnerType::Imposter, CauseOfDead::ByLaser, {0, 0, 5});
     ASSERT_EQ(reused, body);
-    reused->SetInfor(TeamType::Player, HatType::None, BodyType::None);
+    reused->SetInfo(TeamType::Player, HatType::None, BodyType::None);
     StepSeconds(1.7f);  // past the first use's 2 s
     EXPECT_TRUE(Active(reused));
     StepSeconds(0.4f);
@@ -61,16 +61,16 @@ TEST_F(HazardTrapBodies, ABodyGivenBackEarlyIsNotGivenBackAgainInItsNextUse) {
 }
 
 TEST_F(HazardTrapBodies, ABurntBodyCollapsesEachTimeItIsShown) {
-    auto* body = static_cast<DieLaze*>(GamePool().InstantiateDieEffect(RunnerType::NPC, CauseOfDead::ByLaze, {0, 0, 5}));
+    auto* body = static_cast<DieLaser*>(GamePool().InstantiateDieEffect(RunnerType::NPC, CauseOfDead::ByLaser, {0, 0, 5}));
     ASSERT_NE(body, nullptr);
     Step();
-    EXPECT_TRUE(body->animator->IsName(DieLaze::kDieState));
+    EXPECT_TRUE(body->animator->IsName(DieLaser::kDieState));
     EXPECT_LT(body->animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.2f);
 }
 
 TEST_F(HazardTrapBodies, EveryRunnerTypeHasBothBodies) {
     for (RunnerType runner : {RunnerType::Imposter, RunnerType::Poppy, RunnerType::NPC})
-        for (CauseOfDead cause : {CauseOfDead::BySaw, CauseOfDead::ByLaze}) {
+        for (CauseOfDead cause : {CauseOfDead::BySaw, CauseOfDead::ByLaser}) {
             DieEffect* body = GamePool().InstantiateDieEffect(runner, cause, {0, 0, 0});
             ASSERT_NE(body, nullptr);
             EXPECT_EQ(body->_runnerType, runner);
@@ -83,19 +83,19 @@ TEST_F(HazardTrapBodies, ASawLeavesPiecesBothLasersABurntBodyAndOtherDeathsNone)
         CauseOfDead cause;
         bool pieces, burnt;
     };
-    for (const Case& c : {Case{CauseOfDead::BySaw, true, false}, Case{CauseOfDead::ByLazeFence, false, true},
-                          Case{CauseOfDead::ByLaze, false, true}, Case{CauseOfDead::ByFallOut, false, false},
+    for (const Case& c : {Case{CauseOfDead::BySaw, true, false}, Case{CauseOfDead::ByLaserFence, false, true},
+                          Case{CauseOfDead::ByLaser, false, true}, Case{CauseOfDead::ByFallOut, false, false},
                           Case{CauseOfDead::ByGlass, false, false}}) {
         DieEffect* body = GamePool().InstantiateDieEffect(RunnerType::NPC, c.cause, {0, 0, 0});
         EXPECT_EQ(dynamic_cast<DieSaw*>(body) != nullptr, c.pieces) << static_cast<int>(c.cause);
-        EXPECT_EQ(dynamic_cast<DieLaze*>(body) != nullptr, c.burnt) << static_cast<int>(c.cause);
+        EXPECT_EQ(dynamic_cast<DieLaser*>(body) != nullptr, c.burnt) << static_cast<int>(c.cause);
     }
 }
 
 TEST_F(HazardTrapBodies, AnEffectReturnsAfterItsTimeEvenFromUnderARunnerThatLeft) {
     Effect* shards = GamePool().InstantiateEffect(EffectType::BreakGlass, {0, 1, 5});
     ASSERT_NE(shards, nullptr);
-    shards->SetInfor(1.0f, 0);
+    shards->SetInfo(1.0f, 0);
     Platform::GameObject* carrier = Platform::GameObject::Create("Carrier");
     shards->transform().SetParent(&carrier->transform(), true);
     StepSeconds(0.5f);
@@ -105,7 +105,7 @@ TEST_F(HazardTrapBodies, AnEffectReturnsAfterItsTimeEvenFromUnderARunnerThatLeft
     EXPECT_NE(shards->transform().parent(), &carrier->transform()) << "it waits in its pool on its own";
 
     Effect* glow = GamePool().InstantiateEffect(EffectType::Glow, {0, 1, 5});
-    glow->SetInfor(5.0f, 0);
+    glow->SetInfo(5.0f, 0);
     glow->DestroyImmediately();
     EXPECT_FALSE(Active(glow));
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/hazards/Boss.h"
-#include "game/hazards/LazeFence.h"
+#include "game/hazards/LaserFence.h"
 #include "game/hazards/SawTrap.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
@@ -32,29 +32,29 @@ protected:
     HazardKills() {
         Platform::Random::InitState(11);
         saw = Piece("Saw", {}, {0, 0, 10})->GetComponentInChildren<SawBlade>();
-        fence = Piece("LaserFence", {}, {0, 0, 20})->GetComponentInChildren<LazeLine>();
+        fence = Piece("LaserFence", {}, {0, 0, 20})->GetComponentInChildren<LaserLine>();
         doll = Piece("Doll", {}, {0, 0, 60})->GetComponent<Boss>();
         doll->SetEnabled(false);
     }
 
     // The runner meets the killer as it would on the course.
-    void Meet(Killer killer, Charactor& runner) {
+    void Meet(Killer killer, Character& runner) {
         switch (killer) {
             case Killer::Saw: runner.transform().SetPosition(saw->transform().position() * glm::vec3(1, 0, 1)); break;
             case Killer::Fence: runner.transform().SetPosition({0, 0, 20}); break;
-            case Killer::Doll: doll->LazedCharacter(&runner); break;
+            case Killer::Doll: doll->LaserdCharacter(&runner); break;
         }
         StepSeconds(0.2f);
     }
     // Then every killer again, straight to its trigger: its colliders are off once it is dead.
-    void MeetAllAgain(Charactor& runner) {
+    void MeetAllAgain(Character& runner) {
         saw->OnTriggerEnter(*runner.col);
         fence->OnTriggerEnter(*runner.col);
-        doll->LazedCharacter(&runner);
+        doll->LaserdCharacter(&runner);
     }
 
     SawBlade* saw = nullptr;
-    LazeLine* fence = nullptr;
+    LaserLine* fence = nullptr;
     Boss* doll = nullptr;
 };
 
@@ -63,7 +63,7 @@ TEST_P(HazardKills, ARunnerDiesOnceOfItsFirstKillerAndTheEventsNameItAsEver) {
     NPC* npc = SpawnNPC({0, 0, 4});
     Player* player = SpawnPlayer({0, 0, -20});  // out of his push range
     Settle();
-    for (Charactor* runner : {static_cast<Charactor*>(npc), static_cast<Charactor*>(player)}) {
+    for (Character* runner : {static_cast<Character*>(npc), static_cast<Character*>(player)}) {
         Meet(k.killer, *runner);
         MeetAllAgain(*runner);
         ASSERT_TRUE(runner->isDied) << runner->gameObject()->name();
@@ -77,8 +77,8 @@ TEST_P(HazardKills, ARunnerDiesOnceOfItsFirstKillerAndTheEventsNameItAsEver) {
 INSTANTIATE_TEST_SUITE_P(
     ByKiller, HazardKills,
     ::testing::Values(Kill{"Saw", Killer::Saw, CauseOfDead::BySaw, "Saw", "BySaw"},
-                      Kill{"Fence", Killer::Fence, CauseOfDead::ByLazeFence, "Laze_Fence", "ByLaze"},
-                      Kill{"Doll", Killer::Doll, CauseOfDead::ByLaze, "Laze_Boss", "ByLaze"}),
+                      Kill{"Fence", Killer::Fence, CauseOfDead::ByLaserFence, "Laze_Fence", "ByLaze"},
+                      Kill{"Doll", Killer::Doll, CauseOfDead::ByLaser, "Laze_Boss", "ByLaze"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/flow/GameData.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/BossView.h"
-#include "game/hazards/Laze.h"
+#include "game/hazards/Laser.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
@@ -32,7 +32,7 @@ protected:
         boss = doll->GetComponent<Boss>();
         view = doll->GetComponent<BossView>();
         boss->SetEnabled(false);
-        boss->canLazed = true;
+        boss->canLaserd = true;
     }
     ~HazardDollJudge() override { GameData::SetShared(original_); }
 
@@ -43,9 +43,9 @@ protected:
         GameData::SetShared(std::move(data));
     }
     // Every collider the runner carries, as the search would see them.
-    static FieldOfView::Seen SeenOf(std::initializer_list<Charactor*> runners) {
+    static FieldOfView::Seen SeenOf(std::initializer_list<Character*> runners) {
         FieldOfView::Seen seen;
-        for (Charactor* r : runners) {
+        for (Character* r : runners) {
             seen.emplace_back(r->col.Get());
             seen.emplace_back(r->colTrigger.Get());
         }
@@ -118,11 +118,11 @@ TEST_F(HazardDollJudge, ThePlayerIsShotOnlyWhileRunningInRedLight) {
         Player* player = SpawnPlayer({0, 0, 30});
         player->Drive({.run = c.running});
         if (c.atGoal) player->SetIsReachedGoal(true);
-        boss->canLazed = c.red;
+        boss->canLaserd = c.red;
         view->OnSeen(SeenOf({player}));
         EXPECT_EQ(player->isDied, c.shot) << "running " << c.running << " red " << c.red << " at goal " << c.atGoal;
         if (c.shot) {
-            EXPECT_EQ(player->causeOfDead(), CauseOfDead::ByLaze);
+            EXPECT_EQ(player->causeOfDead(), CauseOfDead::ByLaser);
         }
         Platform::DestroyImmediate(player->gameObject());
     }
@@ -132,15 +132,15 @@ TEST_F(HazardDollJudge, ShootingLeavesABeamFromAnEyeThatGoesAfterHalfASecond) {
     Player* player = SpawnPlayer({0, 0, 30});
     player->Drive({.run = true});
     view->OnSeen(SeenOf({player}));
-    std::vector<Laze*> beams = Platform::FindObjectsOfType<Laze>();
+    std::vector<Laser*> beams = Platform::FindObjectsOfType<Laser>();
     ASSERT_EQ(beams.size(), 1u) << "one shot, whatever number of colliders was seen";
     const glm::vec3 eye = beams[0]->_lineRenderer->GetPosition(1);
-    const bool fromAnEye = glm::distance(eye, boss->lazePoint[0]->position()) < 1e-4f ||
-                           glm::distance(eye, boss->lazePoint[1]->position()) < 1e-4f;
+    const bool fromAnEye = glm::distance(eye, boss->laserPoint[0]->position()) < 1e-4f ||
+                           glm::distance(eye, boss->laserPoint[1]->position()) < 1e-4f;
     EXPECT_TRUE(fromAnEye);
     EXPECT_LT(glm::distance(beams[0]->_lineRenderer->GetPosition(0), player->body->position()), 1e-4f);
     StepSeconds(0.6f);
-    EXPECT_TRUE(Platform::FindObjectsOfType<Laze>().empty());
+    EXPECT_TRUE(Platform::FindObjectsOfType<Laser>().empty());
 }
 
 TEST_F(HazardDollJudge, ARunnerLayerColliderWithoutARunnerIsPassedOver) {
@@ -155,7 +155,7 @@ TEST_F(HazardDollJudge, ARunnerLayerColliderWithoutARunnerIsPassedOver) {
 
 TEST_F(HazardDollJudge, GreenLightSparesEveryone) {
     StopChance(0.0f);
-    boss->canLazed = false;
+    boss->canLaserd = false;
     NPC* npc = NPCIn(AIState::Move);
     view->OnSeen(SeenOf({npc}));
     EXPECT_FALSE(boss->CheckContain(npc));

@@ -11,7 +11,7 @@
 #include "game/hazards/FieldOfView.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/SawTrap.h"
-#include "game/runners/CharactorManager.h"
+#include "game/runners/CharacterManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
 #include "model/data/SceneConstants.h"
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     HazardTrapEndingsTable, HazardTrapPlayerDeaths,
     ::testing::Values(PlayerDeath{"Saw", "Saw", Platform::Json::object(), 2.0f, CauseOfDead::BySaw, "BySaw"},
                       PlayerDeath{"LaserFence", "LaserFence", Platform::Json::object(), 2.0f,
-                                  CauseOfDead::ByLazeFence, "ByLaze"},
+                                  CauseOfDead::ByLaserFence, "ByLaze"},
                       PlayerDeath{"FallOut", "FallOut", Platform::Json{{"size", {4, 1, 4}}}, 1.0f,
                                   CauseOfDead::ByFallOut, "ByFallOut"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -118,7 +118,7 @@ TEST_F(HazardTrapEndings, AFallAfterHoppingOffAGlassTileIsTheGlasss) {
 
 TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {
     StartRun();
-    Game().charactorManager->canSpawn = false;
+    Game().characterManager->canSpawn = false;
     Level& level = *Game().currentLevel;
     NPC* fallen = level.GetNPCByIndex(0);
     NPC* pushed = level.GetNPCByIndex(1);
@@ -132,7 +132,7 @@ TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {
     Step(30);
     EXPECT_EQ(level.TotalPlayers(), players - 1) << "a fall lowers the count once";
     EXPECT_TRUE(pushed->isDied);
-    EXPECT_EQ(Runner().playerinfor.numberNPCKilled, 1) << "the player's victim is his kill once";
+    EXPECT_EQ(Runner().playerinfo.numberNPCKilled, 1) << "the player's victim is his kill once";
     EXPECT_TRUE(endings.empty());
 }
 
@@ -140,10 +140,10 @@ TEST_F(HazardTrapEndings, ClearingTheLevelGivesItsDeathBodiesBack) {
     StartRun();
     Level& level = *Game().currentLevel;
     std::vector<Platform::ObjRef<DieEffect>> bodies{level.InstantiateDieEffect(RunnerType::NPC, CauseOfDead::BySaw, Ahead(4)),
-                                                    level.InstantiateDieEffect(RunnerType::NPC, CauseOfDead::ByLaze, Ahead(5))};
+                                                    level.InstantiateDieEffect(RunnerType::NPC, CauseOfDead::ByLaser, Ahead(5))};
     for (const auto& body : bodies) {
         ASSERT_TRUE(body);
-        body->SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
+        body->SetInfo(TeamType::Enemy, HatType::None, BodyType::None);
     }
     Game().Replay();
     ASSERT_TRUE(StepUntilLevelLoaded());
@@ -157,12 +157,12 @@ TEST_F(HazardDollEnding, ThePlayerRunningInRedLightIsShotAndTheRunEndsOnce) {
     Piece("Doll", Ahead(24), {{"timeWaitToResetHead", 0.0f}, {"timeWaitToStartRotate", 0.6f}, {"timerotate", 0.3f}});
     Script().SetJoystick({0, 1});
     ASSERT_TRUE(StepUntil([&] { return Runner().isDied; }, 180));
-    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByLaze);
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByLaser);
     Step(150);
     ASSERT_EQ(endings.size(), 1u);
     EXPECT_FLOAT_EQ(endings[0].time, 2.0f);
     EXPECT_EQ(endings[0].rank, 0);
-    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByLaze);
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByLaser);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ protected:
         return npc;
     }
 
-    static Platform::Collision Contact(Charactor& runner, Platform::Collider& collider) {
+    static Platform::Collision Contact(Character& runner, Platform::Collider& collider) {
         Platform::Collision c;
         c.collider = &collider;
         c.gameObject = collider.gameObject();
@@ -120,7 +120,7 @@ TEST_F(HazardBridge, ASolidTileCarriesWhoLandsOnItAndAFakeOneShattersUnderTheFir
         const auto grid = Build(c.solid ? "S" : "F");
         GlassFloor* tile = grid[0][0];
         EXPECT_EQ(tile->broken->activeSelf(), !c.solid) << c.name << ": only a fake tile shows cracks";
-        Charactor* runner = c.player ? static_cast<Charactor*>(SpawnPlayer(OnTile(0, 0) + glm::vec3(0, 0.3f, 0)))
+        Character* runner = c.player ? static_cast<Character*>(SpawnPlayer(OnTile(0, 0) + glm::vec3(0, 0.3f, 0)))
                                      : StandingNPC(OnTile(0, 0) + glm::vec3(0, 0.3f, 0));
         StepSeconds(1.0f);
         EXPECT_EQ(runner->onGlassFloor.Get(), tile) << c.name;
@@ -164,7 +164,7 @@ TEST_F(HazardBridge, ARunnerHoldsATileOnceWhicheverOfItsCollidersLands) {
     GlassFloor* tile = grid[0][0];
     tile->OnCollisionEnter(Contact(*npc, *npc->col));
     tile->OnCollisionEnter(Contact(*npc, *npc->colTrigger));
-    EXPECT_EQ(tile->holdingCharactors.size(), 1u);
+    EXPECT_EQ(tile->holdingCharacters.size(), 1u);
 }
 
 TEST_F(HazardBridge, LeavingATileNeverLetsGoOfTheTileTheRunnerHasLandedOn) {

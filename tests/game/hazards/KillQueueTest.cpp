@@ -91,11 +91,11 @@ TEST_F(HazardDollKillQueue, CondemnedRunnersFallOneEveryDeltaAndTheRestAreSpared
     }
     ASSERT_EQ(deaths.size(), 4u) << "each once, in the order condemned";
     for (size_t i = 1; i < deaths.size(); ++i) EXPECT_NEAR(deaths[i] - deaths[i - 1], 0.25f, 1.5f * kFrame);
-    for (NPC* npc : crowd) EXPECT_EQ(npc->causeOfDead(), CauseOfDead::ByLaze);
+    for (NPC* npc : crowd) EXPECT_EQ(npc->causeOfDead(), CauseOfDead::ByLaser);
 
     // A long wait between shots: green light comes before the last two are shot. They stand where they are,
     // so that the next red light has nothing to judge.
-    boss->deltaLazeTime = 100.0f;
+    boss->deltaLaserTime = 100.0f;
     std::vector<NPC*> late = Crowd(3);
     for (NPC* npc : late) {
         npc->Stop();

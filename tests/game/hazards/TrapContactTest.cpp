@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assembly/runners/RunnerBuilders.h"
-#include "game/hazards/LazeFence.h"
+#include "game/hazards/LaserFence.h"
 #include "game/hazards/PlayerFreeze.h"
 #include "game/hazards/SawTrap.h"
 #include "game/runners/NPC.h"
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Contact{"SawLive", "Saw", Tags::Player, true, CauseOfDead::BySaw},
                       Contact{"SawPushed", "Saw", Tags::Pushed, true, CauseOfDead::BySaw},
                       Contact{"SawCondemned", "Saw", Tags::Untagged, false, CauseOfDead::None},
-                      Contact{"FenceLive", "LaserFence", Tags::Player, true, CauseOfDead::ByLazeFence},
-                      Contact{"FencePushed", "LaserFence", Tags::Pushed, true, CauseOfDead::ByLazeFence},
+                      Contact{"FenceLive", "LaserFence", Tags::Player, true, CauseOfDead::ByLaserFence},
+                      Contact{"FencePushed", "LaserFence", Tags::Pushed, true, CauseOfDead::ByLaserFence},
                       Contact{"FenceCondemned", "LaserFence", Tags::Untagged, false, CauseOfDead::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -83,14 +83,14 @@ TEST_F(HazardTrapContact, ARunnerWithTwoCollidersDiesOnceAndKeepsItsFirstCause) 
 }
 
 TEST_F(HazardTrapContact, TheFenceStandsAcrossItsPostsWithOneBeamPerAnchor) {
-    auto* fence = Piece("LaserFence", {{"length", 6.0f}}, {0, 0, 10})->GetComponent<LazeFence>();
+    auto* fence = Piece("LaserFence", {{"length", 6.0f}}, {0, 0, 10})->GetComponent<LaserFence>();
     EXPECT_FLOAT_EQ(fence->rightFence->position().x - fence->leftFence->position().x, 6.0f);
     ASSERT_EQ(fence->lineRenderers.size(), 3u);
-    Platform::BoxCollider* box = fence->boxLazeCollider.Get();
+    Platform::BoxCollider* box = fence->boxLaserCollider.Get();
     EXPECT_FLOAT_EQ(box->size().x, 0.9f * 6.0f);
     EXPECT_TRUE(box->isTrigger());
-    EXPECT_TRUE(box->gameObject()->CompareTag(Tags::Laze_Fence)) << "NPCs look for it by this tag";
-    fence->SetActiveLaze(false);
+    EXPECT_TRUE(box->gameObject()->CompareTag(Tags::Laser_Fence)) << "NPCs look for it by this tag";
+    fence->SetActiveLaser(false);
     EXPECT_FALSE(fence->lineGroup->activeSelf());
 }
 

@@ -220,7 +220,7 @@ TEST_F(NPCStates, ADeathIsReportedAndCountsAsAKillOnlyWhenPushed) {
     alone->Play();
     pushed->gameObject()->SetTag("Pushed");
     pushed->Die(CauseOfDead::BySaw);
-    alone->Die(CauseOfDead::ByLazeFence);
+    alone->Die(CauseOfDead::ByLaserFence);
     EXPECT_EQ(State(pushed), AIState::Dead);
     EXPECT_EQ(State(alone), AIState::Dead);
     EXPECT_EQ(analytics, (std::vector<std::string>{"kill_npc level=1", "die level=1 die_type=Saw",
@@ -249,12 +249,12 @@ TEST_F(NPCStates, OnTheGlassBridgeTheNextTileDecidesTheHeading) {
     EXPECT_TRUE(npc->onGlassFloor) << "still on the bridge";
 
     // A hop: the tile forgets it, and the next landing chooses again; the last row lets it off the bridge.
-    here->holdingCharactors.emplace_back(npc);
+    here->holdingCharacters.emplace_back(npc);
     npc->AiBehaviour->SetJumpDestination(ahead->transform().position());
     npc->AiBehaviour->ChangeState(AIState::Jump);
     npc->JumpTo({5, 0, 5});  // a second hop while in the air starts nothing
     EXPECT_EQ(npc->preGlassFloor.Get(), here);
-    EXPECT_TRUE(here->holdingCharactors.empty());
+    EXPECT_TRUE(here->holdingCharacters.empty());
     EXPECT_FALSE(npc->isFindedNext);
     StepSeconds(0.85f);
     EXPECT_NEAR(npc->transform().position().x, 2.0f, 0.05f);
@@ -268,11 +268,11 @@ TEST_F(NPCStates, OnTheGlassBridgeTheNextTileDecidesTheHeading) {
 TEST_F(NPCStates, ALaserDeathTakesTheRunnerOffItsTile) {
     NPC* npc = SpawnNPC({0, 0, 0});
     GlassFloor* tile = Platform::GameObject::Create("Tile")->AddComponent<GlassFloor>();
-    tile->holdingCharactors.emplace_back(npc);
+    tile->holdingCharacters.emplace_back(npc);
     npc->onGlassFloor = tile;
     npc->preGlassFloor = tile;
-    npc->Die(CauseOfDead::ByLaze);
-    EXPECT_TRUE(tile->holdingCharactors.empty());
+    npc->Die(CauseOfDead::ByLaser);
+    EXPECT_TRUE(tile->holdingCharacters.empty());
     EXPECT_FALSE(npc->onGlassFloor);
     EXPECT_FALSE(npc->preGlassFloor);
 }

@@ -48,7 +48,7 @@ TEST_F(PlayerRunner, RunsWhereTheJoystickOrTheKeysPointAtItsSpeed) {
         StepSeconds(1.0f);
         const glm::vec3 moved = player->transform().position() - from;
         EXPECT_TRUE(player->IsRun()) << c.name;
-        EXPECT_NEAR(glm::dot(moved, c.direction), player->playerinfor.SpeedMove, 0.1f * player->playerinfor.SpeedMove)
+        EXPECT_NEAR(glm::dot(moved, c.direction), player->playerinfo.SpeedMove, 0.1f * player->playerinfo.SpeedMove)
             << c.name;
         EXPECT_NEAR(glm::dot(-player->trans->forward(), c.direction), 1.0f, 1e-3f) << c.name << ": faces its way";
         Script().ReleaseJoystick();
@@ -91,8 +91,8 @@ TEST_F(PlayerRunner, APushBoosterPickedUpWidensTheRangeOnceUntilTheNextRun) {
     player->SetInfo();
     EXPECT_FALSE(player->freezer->gameObject()->activeSelf());
     player->Play();
-    EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, GameData::Shared().config.speedplayer * b.boostSpeed);
-    EXPECT_FLOAT_EQ(player->playerinfor.Force, b.baseForce * b.boostForce);
+    EXPECT_FLOAT_EQ(player->playerinfo.SpeedMove, GameData::Shared().config.speedplayer * b.boostSpeed);
+    EXPECT_FLOAT_EQ(player->playerinfo.Force, b.baseForce * b.boostForce);
     EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), b.basePushRange);
     EXPECT_TRUE(player->freezer->gameObject()->activeSelf());
     b.ResetBooster();
@@ -107,7 +107,7 @@ TEST_F(PlayerRunner, ReviveComesBackBehindThePlaceOfDeathOrAtTheCheckpoint) {
     };
     const Case cases[] = {
         {CauseOfDead::BySaw, 57, false, {0, 0, 55}},
-        {CauseOfDead::ByLaze, 20, false, {0, 0, 18}},
+        {CauseOfDead::ByLaser, 20, false, {0, 0, 18}},
         {CauseOfDead::ByFallOut, 30, false, {0, 1, 28}},
         {CauseOfDead::ByGlass, 40, false, {0.5f, 0, 40}},  // stays where it died
         {CauseOfDead::BySaw, 57, true, {1, 0, 12}},
@@ -131,12 +131,12 @@ TEST_F(PlayerRunner, ReviveComesBackBehindThePlaceOfDeathOrAtTheCheckpoint) {
 }
 
 TEST_F(PlayerRunner, ALaserDeathDisablesTheJoystickAndASawDeathHidesTheBody) {
-    Player* lazed = SpawnPlayer({-1, 0, 0});
-    lazed->SetLazed();
-    EXPECT_EQ(lazed->causeOfDead(), CauseOfDead::ByLaze);
+    Player* laserd = SpawnPlayer({-1, 0, 0});
+    laserd->SetLaserd();
+    EXPECT_EQ(laserd->causeOfDead(), CauseOfDead::ByLaser);
     EXPECT_FALSE(joystick->isEnabled());
-    EXPECT_TRUE(lazed->isLazed);
-    EXPECT_TRUE(lazed->isDied);
+    EXPECT_TRUE(laserd->isLaserd);
+    EXPECT_TRUE(laserd->isDied);
     Player* sawn = SpawnPlayer({1, 0, 0});
     sawn->Die(CauseOfDead::BySaw);
     EXPECT_EQ(sawn->causeOfDead(), CauseOfDead::BySaw);

@@ -20,7 +20,7 @@ protected:
     // Taken as the level takes it: from the pool, then set up.
     NPC* Take(const glm::vec3& pos) {
         NPC* npc = pool.InstantiateNPC(pos);
-        npc->SetInfor();
+        npc->SetInfo();
         npc->SetType(IntelligenceType::Smart);
         return npc;
     }
@@ -41,7 +41,7 @@ TEST_F(PooledRunner, ARunnerTakenAgainKeepsNoHopTweenOrRoutineOfItsLastLife) {
     npc->AiBehaviour->ChangeState(AIState::Jump);
     npc->Pushed({0, 0, 1});
     npc->gameObject()->SetTag(Tags::Pushed);
-    npc->Die(CauseOfDead::ByLazeFence);
+    npc->Die(CauseOfDead::ByLaserFence);
     Step(3);
     ASSERT_TRUE(npc->onJumping);
     Give(npc);

@@ -28,7 +28,7 @@ protected:
         return npc;
     }
 
-    static float HorizontalSpeed(const Charactor* c) {
+    static float HorizontalSpeed(const Character* c) {
         const glm::vec3 v = c->Rig()->velocity();
         return std::hypot(v.x, v.z);
     }
@@ -43,13 +43,13 @@ TEST_F(Push, AnNPCEnteringTheRangeIsKnockedOverThenShovedAfterTheWindUp) {
     npc->coolDown = 100.0f;
     ASSERT_TRUE(StepUntil([&] { return npc->gameObject()->CompareTag("Pushed"); }, 120));
     EXPECT_EQ(npc->AiBehaviour->GetCurrentState(), AIState::Fall);
-    EXPECT_EQ(player->playerinfor.numberNPCPushed, 1);
-    EXPECT_EQ(player->playerinfor.State, 0.0f);
+    EXPECT_EQ(player->playerinfo.numberNPCPushed, 1);
+    EXPECT_EQ(player->playerinfo.State, 0.0f);
     EXPECT_EQ(analytics, std::vector<std::string>{"push_npc level=1"});
     StepSeconds(0.25f);
-    EXPECT_EQ(player->playerinfor.State, 1.0f);
+    EXPECT_EQ(player->playerinfo.State, 1.0f);
     EXPECT_GT(npc->Rig()->velocity().z, 1.0f) << "shoved away from the player";
-    EXPECT_EQ(player->playerinfor.numberNPCPushed, 1) << "one push per NPC, however many colliders it has";
+    EXPECT_EQ(player->playerinfo.numberNPCPushed, 1) << "one push per NPC, however many colliders it has";
 }
 
 TEST_F(Push, ThePlayerStandsStillDuringTheWindUpEvenWithTheJoystickHeld) {
@@ -74,17 +74,17 @@ TEST_F(Push, AKnockedDownNPCIsNeitherPushedAgainNorRetagged) {
     npc->transform().SetPosition({0, 0.05f, 0.5f});
     StepSeconds(0.2f);
     EXPECT_TRUE(npc->gameObject()->CompareTag("Player"));
-    EXPECT_EQ(player->playerinfor.numberNPCPushed, 0);
+    EXPECT_EQ(player->playerinfo.numberNPCPushed, 0);
 }
 
 TEST_F(Push, APushCutShortByTheGoalLeavesTheNextRunAbleToMove) {
     Player* player = SpawnPlayer({0, 0, 0});
     NPC* npc = SettledInRange();
     player->StartCoroutine(player->Push(npc));
-    ASSERT_EQ(player->playerinfor.State, 0.0f);
+    ASSERT_EQ(player->playerinfo.State, 0.0f);
     player->SetIsReachedGoal(true);  // stops every routine: the wind-up never ends
     StepSeconds(0.5f);
-    EXPECT_EQ(player->playerinfor.State, 0.0f);
+    EXPECT_EQ(player->playerinfo.State, 0.0f);
 
     player->SetInfo();
     player->Play();

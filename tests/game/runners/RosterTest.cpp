@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/runners/CharactorManager.h"
-#include "game/runners/CharactorName.h"
+#include "game/runners/CharacterManager.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
@@ -24,29 +24,29 @@ protected:
     };
 
     Roster() {
-        roster = Platform::GameObject::Create("CharactorManager")->AddComponent<CharactorManager>();
+        roster = Platform::GameObject::Create("CharacterManager")->AddComponent<CharacterManager>();
         roster->onRankRow = [this](int i, const std::string& name, const std::string&, bool isPlayer) {
             rows.push_back({i, name, isPlayer});
         };
     }
 
     // Runners standing still at these z, listed and named by their place in the list; the next frame ranks.
-    std::vector<Charactor*> Line(const std::vector<float>& zs, int playerAt) {
-        std::vector<Charactor*> out;
+    std::vector<Character*> Line(const std::vector<float>& zs, int playerAt) {
+        std::vector<Character*> out;
         for (size_t i = 0; i < zs.size(); ++i) {
             const glm::vec3 at{static_cast<float>(i % 4) - 1.5f, 0, zs[i]};
-            Charactor* c = static_cast<int>(i) == playerAt ? static_cast<Charactor*>(SpawnPlayer(at)) : SpawnNPC(at);
+            Character* c = static_cast<int>(i) == playerAt ? static_cast<Character*>(SpawnPlayer(at)) : SpawnNPC(at);
             roster->Add(c);
             out.push_back(c);
         }
         Step();  // NPCs draw their names when they start
-        for (size_t i = 0; i < out.size(); ++i) out[i]->CharactorName->SetName("flag", "R" + std::to_string(i));
+        for (size_t i = 0; i < out.size(); ++i) out[i]->CharacterName->SetName("flag", "R" + std::to_string(i));
         rows.clear();
         roster->coolDown = 0.0f;
         return out;
     }
 
-    CharactorManager* roster;
+    CharacterManager* roster;
     std::vector<Row> rows;
 };
 
@@ -59,11 +59,11 @@ TEST_F(Roster, RanksEveryHalfSecondWithThePlayersOwnRowBelowTheLeaders) {
     rows.clear();
     StepSeconds(1.1f);
     EXPECT_EQ(rows.size(), 2 * once.size()) << "two more rankings in the next 1.1 s";
-    EXPECT_EQ(roster->charactors.back().Get()->CharactorName->GetName(), "R7");
+    EXPECT_EQ(roster->characters.back().Get()->CharacterName->GetName(), "R7");
 }
 
 TEST_F(Roster, EqualProgressKeepsTheEarlierOrderAndTheLeadersWearCrowns) {
-    std::vector<Charactor*> runners = Line({10, 30, 30, 30, 20}, /*playerAt=*/-1);
+    std::vector<Character*> runners = Line({10, 30, 30, 30, 20}, /*playerAt=*/-1);
     roster->Ranking();
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].name, "R1");
@@ -74,25 +74,25 @@ TEST_F(Roster, EqualProgressKeepsTheEarlierOrderAndTheLeadersWearCrowns) {
 }
 
 TEST_F(Roster, ANewLevelEmptiesTheRosterSoEarlierRunnersAreNeverRanked) {
-    std::vector<Charactor*> earlier = Line({10, 20, 30}, /*playerAt=*/-1);
-    roster->SetInfor();
-    EXPECT_TRUE(roster->charactors.empty());
+    std::vector<Character*> earlier = Line({10, 20, 30}, /*playerAt=*/-1);
+    roster->SetInfo();
+    EXPECT_TRUE(roster->characters.empty());
     NPC* now = SpawnNPC({0, 0, 1});
-    now->CharactorName->SetName("flag", "Now");
+    now->CharacterName->SetName("flag", "Now");
     roster->Add(now);
     roster->Ranking();
     EXPECT_EQ(rows, (std::vector<Row>{{0, "Now", false}}));
 }
 
 TEST_F(Roster, NamesCanBeHiddenForEveryoneOrForTheNPCsOnly) {
-    std::vector<Charactor*> runners = Line({1, 2, 3}, /*playerAt=*/0);
+    std::vector<Character*> runners = Line({1, 2, 3}, /*playerAt=*/0);
     roster->TurnOffNameNPCs();
-    EXPECT_TRUE(runners[0]->CharactorName->IsShown());
-    EXPECT_FALSE(runners[1]->CharactorName->IsShown());
-    roster->SetActiveNameCharactors(false);
-    EXPECT_FALSE(runners[0]->CharactorName->IsShown());
-    roster->SetActiveNameCharactors(true);
-    for (Charactor* c : runners) EXPECT_TRUE(c->CharactorName->IsShown());
+    EXPECT_TRUE(runners[0]->CharacterName->IsShown());
+    EXPECT_FALSE(runners[1]->CharacterName->IsShown());
+    roster->SetActiveNameCharacters(false);
+    EXPECT_FALSE(runners[0]->CharacterName->IsShown());
+    roster->SetActiveNameCharacters(true);
+    for (Character* c : runners) EXPECT_TRUE(c->CharacterName->IsShown());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ RunnerFixture::~RunnerFixture() {
 Doll::NPC* RunnerFixture::SpawnNPC(const glm::vec3& pos, Doll::IntelligenceType type) {
     Platform::GameObject* object = world().Instantiate(Doll::RunnerTemplates::NPC, pos, glm::quat(1, 0, 0, 0));
     auto* npc = object->GetComponent<Doll::NPC>();
-    npc->SetInfor();
+    npc->SetInfo();
     npc->SetType(type);
     return npc;
 }

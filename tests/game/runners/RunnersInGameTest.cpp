@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "game/flow/Level.h"
-#include "game/runners/CharactorManager.h"
-#include "game/runners/CharactorName.h"
+#include "game/runners/CharacterManager.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/PetController.h"
 #include "game/runners/Player.h"
@@ -26,22 +26,22 @@ TEST_F(RunnersInGame, EachLevelRanksOnlyItsOwnRunners) {
     Game().Play();
     Step(30);
     auto listed = [&] {
-        std::set<const Charactor*> out;
-        for (const auto& c : Game().charactorManager->charactors) out.insert(c.Get());
+        std::set<const Character*> out;
+        for (const auto& c : Game().characterManager->characters) out.insert(c.Get());
         return out;
     };
-    const std::set<const Charactor*> first = listed();
+    const std::set<const Character*> first = listed();
     const Level& level = *Game().currentLevel;
     EXPECT_EQ(static_cast<int>(first.size()), level.TotalPlayers());
     EXPECT_TRUE(first.contains(Game().player.Get()));
-    for (const auto& npc : level.NPCs) EXPECT_FALSE(npc->CharactorName->GetName().empty()) << "every NPC is named";
+    for (const auto& npc : level.NPCs) EXPECT_FALSE(npc->CharacterName->GetName().empty()) << "every NPC is named";
 
     Game().Replay();
     ASSERT_TRUE(StepUntilLevelLoaded());
     Step(2);
-    const std::set<const Charactor*> second = listed();
+    const std::set<const Character*> second = listed();
     EXPECT_EQ(static_cast<int>(second.size()), Game().currentLevel->TotalPlayers());
-    for (const Charactor* c : second) {
+    for (const Character* c : second) {
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->gameObject()->activeInHierarchy()) << "no runner of the earlier level is listed";
     }

@@ -65,13 +65,13 @@ TEST_F(BoosterEffects, EachBoosterPickedUpChangesTheRunnerAsItsTableSaysAndFreeG
     const BoosterData& data = BoosterData::Shared();
     for (BoosterType type : kTypes) {
         Player* player = SpawnPlayer();
-        const float speed = player->playerinfor.SpeedMove, force = player->playerinfor.Force;
+        const float speed = player->playerinfo.SpeedMove, force = player->playerinfo.Force;
         const float range = player->_capsuleCollider->radius();
         player->SetBooster(type);
         const char* name = BoosterName(type);
-        EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, type == BoosterType::SpeedRun ? speed * data.boostSpeed : speed)
+        EXPECT_FLOAT_EQ(player->playerinfo.SpeedMove, type == BoosterType::SpeedRun ? speed * data.boostSpeed : speed)
             << name;
-        EXPECT_FLOAT_EQ(player->playerinfor.Force, type == BoosterType::PushHarder ? force * data.boostForce : force)
+        EXPECT_FLOAT_EQ(player->playerinfo.Force, type == BoosterType::PushHarder ? force * data.boostForce : force)
             << name;
         EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(),
                         type == BoosterType::Push ? range * data.boostPushRange : range)
@@ -88,7 +88,7 @@ TEST_F(BoosterEffects, EachBoosterPickedUpChangesTheRunnerAsItsTableSaysAndFreeG
 
 TEST_F(BoosterEffects, TheRunStartAppliesTheBoostersChosenBeforeItAndTheNextRunForgetsThem) {
     Player* player = SpawnPlayer();
-    const float speed = player->playerinfor.SpeedMove, force = player->playerinfor.Force;
+    const float speed = player->playerinfo.SpeedMove, force = player->playerinfo.Force;
     const float range = player->_capsuleCollider->radius();
     for (BoosterType type :
          {BoosterType::SpeedRun, BoosterType::PushHarder, BoosterType::Push, BoosterType::FreezeEnemy})
@@ -96,16 +96,16 @@ TEST_F(BoosterEffects, TheRunStartAppliesTheBoostersChosenBeforeItAndTheNextRunF
     player->SetInfo();
     player->Play();
     const BoosterData& data = BoosterData::Shared();
-    EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, speed * data.boostSpeed);
-    EXPECT_FLOAT_EQ(player->playerinfor.Force, force * data.boostForce);
+    EXPECT_FLOAT_EQ(player->playerinfo.SpeedMove, speed * data.boostSpeed);
+    EXPECT_FLOAT_EQ(player->playerinfo.Force, force * data.boostForce);
     EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), range * data.boostPushRange);
     EXPECT_TRUE(player->freezer->gameObject()->activeSelf());
 
     BoosterData::Shared().ResetBooster();  // the next home screen
     player->SetInfo();
     player->Play();
-    EXPECT_FLOAT_EQ(player->playerinfor.SpeedMove, speed);
-    EXPECT_FLOAT_EQ(player->playerinfor.Force, force);
+    EXPECT_FLOAT_EQ(player->playerinfo.SpeedMove, speed);
+    EXPECT_FLOAT_EQ(player->playerinfo.Force, force);
     EXPECT_FLOAT_EQ(player->_capsuleCollider->radius(), range);
     EXPECT_FALSE(player->freezer->gameObject()->activeSelf());
 }
@@ -145,7 +145,7 @@ TEST_F(BoosterCanvasTest, EachSetUpForgetsTheLastRunsBoostersAndOffersThreeDisti
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         Platform::Random::InitState(seed);
         BoosterData::Shared().Addbooster(BoosterType::Push);
-        strip->SetInfor();
+        strip->SetInfo();
         for (BoosterType type : kTypes) EXPECT_FALSE(BoosterData::Shared().CheckBooster(type)) << seed;
         const std::vector<BoosterItem*> shown = Shown();
         std::set<BoosterType> types;
@@ -165,7 +165,7 @@ TEST_F(BoosterCanvasTest, EachSetUpForgetsTheLastRunsBoostersAndOffersThreeDisti
 TEST_F(BoosterCanvasTest, AStripWithFewerThanThreeBoostersOffersWhatItHas) {
     for (size_t left : {2u, 1u, 0u}) {
         strip->_boosterItems.resize(left);
-        strip->SetInfor();
+        strip->SetInfo();
         EXPECT_EQ(Shown().size(), left);
         EXPECT_EQ(strip->RandomLis().size(), left);
     }
@@ -184,7 +184,7 @@ TEST_F(BoosterCanvasTest, ABoosterIsTakenOnlyWhenItsVideoEarnsTheReward) {
         {"failed to display", Platform::AdOutcome::Complete, true, false},
     };
     for (const Case& c : cases) {
-        strip->SetInfor();
+        strip->SetInfo();
         BoosterItem* item = Shown().front();
         Ads().settings().script.push_back(c.outcome);  // the script is read on from where the last show left it
         Ads().settings().failToDisplay = c.failToDisplay;
@@ -203,10 +203,10 @@ TEST_F(BoosterCanvasTest, ABoosterIsTakenOnlyWhenItsVideoEarnsTheReward) {
 }
 
 TEST_F(BoosterCanvasTest, FreeGoldPaysItsGoldOnceAndATakenBoosterAsksForNoSecondVideo) {
-    strip->SetInfor();
+    strip->SetInfo();
     BoosterItem* gold = Item(BoosterType::FreeGold);
     gold->gameObject()->SetActive(true);
-    gold->SetInfor();
+    gold->SetInfo();
     const int before = Profile().gold;
     WaitForVideo();
     gold->OnSelect();

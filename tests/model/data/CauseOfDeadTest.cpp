@@ -17,9 +17,9 @@ TEST(CauseOfDeadNames, EveryCauseKeepsItsNumberAndTheNamesItIsSentBy) {
     };
     const Case cases[] = {
         {CauseOfDead::ByFallOut, 0, "ByFallOut", "Fall"},  {CauseOfDead::BySaw, 1, "BySaw", "Saw"},
-        {CauseOfDead::ByLaze, 2, "ByLaze", "Laze_Boss"},   {CauseOfDead::ByBake, 3, "ByBake", "None"},
+        {CauseOfDead::ByLaser, 2, "ByLaze", "Laze_Boss"},   {CauseOfDead::ByBake, 3, "ByBake", "None"},
         {CauseOfDead::ByGlass, 4, "ByGlass", "Fall"},      {CauseOfDead::Tug, 5, "Tug", "None"},
-        {CauseOfDead::Marble, 6, "Marble", "None"},        {CauseOfDead::ByLazeFence, 7, "ByLaze", "Laze_Fence"},
+        {CauseOfDead::Marble, 6, "Marble", "None"},        {CauseOfDead::ByLaserFence, 7, "ByLaze", "Laze_Fence"},
         {CauseOfDead::None, 99, "None", "None"},
     };
     for (const Case& c : cases) {

@@ -20,10 +20,10 @@ protected:
         cam_ = CameraController::Instance();
         ASSERT_NE(cam_, nullptr);
     }
-    Platform::GameObject* CamOf(CameraState state) { return cam_->caminfor.at(state).cam.Get(); }
+    Platform::GameObject* CamOf(CameraState state) { return cam_->caminfo.at(state).cam.Get(); }
     int ActiveStateCams() {
         int active = 0;
-        for (auto& [state, info] : cam_->caminfor)
+        for (auto& [state, info] : cam_->caminfo)
             if (info.cam && info.cam->activeSelf()) ++active;
         return active;
     }
@@ -33,10 +33,10 @@ protected:
 TEST_F(CameraRig, EveryStateHasAPlacedCameraAndOnlyTheCurrentOneIsActive) {
     for (CameraState state : {CameraState::Home, CameraState::Running, CameraState::Cake, CameraState::Fall,
                               CameraState::End, CameraState::Review, CameraState::ReviewEnd}) {
-        ASSERT_TRUE(cam_->caminfor.contains(state));
+        ASSERT_TRUE(cam_->caminfo.contains(state));
         ASSERT_NE(CamOf(state), nullptr);
         EXPECT_NE(CamOf(state)->GetComponent<Platform::VirtualCamera>(), nullptr);
-        EXPECT_GT(cam_->caminfor.at(state).time, 0.0f);
+        EXPECT_GT(cam_->caminfo.at(state).time, 0.0f);
     }
     EXPECT_EQ(cam_->curState, CameraState::Home);
     EXPECT_TRUE(CamOf(CameraState::Home)->activeSelf());
@@ -47,12 +47,12 @@ TEST_F(CameraRig, EveryStateHasAPlacedCameraAndOnlyTheCurrentOneIsActive) {
         EXPECT_EQ(cam_->curState, state);
         EXPECT_TRUE(CamOf(state)->activeSelf());
         EXPECT_EQ(ActiveStateCams(), 1);
-        EXPECT_FLOAT_EQ(cam_->_brain->defaultBlend.time, cam_->caminfor.at(state).time);
+        EXPECT_FLOAT_EQ(cam_->_brain->defaultBlend.time, cam_->caminfo.at(state).time);
     }
 }
 
 TEST_F(CameraRig, AStateWithoutAnEntryChangesNothing) {
-    cam_->caminfor.erase(CameraState::Fall);
+    cam_->caminfo.erase(CameraState::Fall);
     cam_->SetCam(CameraState::Fall);
     EXPECT_EQ(cam_->curState, CameraState::Home);
     EXPECT_TRUE(CamOf(CameraState::Home)->activeSelf());
@@ -65,7 +65,7 @@ TEST_F(CameraRig, SwitchingToTheCurrentStateReactivatesItsCameraWithItsBlendTime
     cam_->SetCam(CameraState::Home);
     EXPECT_TRUE(CamOf(CameraState::Home)->activeSelf());
     EXPECT_GT(vcam->activationSequence(), before);
-    EXPECT_FLOAT_EQ(cam_->_brain->defaultBlend.time, cam_->caminfor.at(CameraState::Home).time);
+    EXPECT_FLOAT_EQ(cam_->_brain->defaultBlend.time, cam_->caminfo.at(CameraState::Home).time);
 }
 
 TEST_F(CameraRig, TheRunningVariantSwapsAtOnceWhileRunningAndOtherwiseAtTheNextSwitch) {
@@ -99,7 +99,7 @@ TEST_F(CameraRig, HomeThenRunningThenEndBlendAndFollowThePlayer) {
     EXPECT_EQ(running->follow(), &player.transform());
     EXPECT_EQ(CamOf(CameraState::End)->GetComponent<Platform::VirtualCamera>()->follow(), &player.transform());
     EXPECT_TRUE(cam_->_brain->IsBlending());
-    Step(static_cast<int>(cam_->caminfor.at(CameraState::Running).time * 60.0f) + 5);
+    Step(static_cast<int>(cam_->caminfo.at(CameraState::Running).time * 60.0f) + 5);
     EXPECT_FALSE(cam_->_brain->IsBlending());
     // The view sits at the running offset from the runner, wherever the runner is.
     player.transform().SetPosition({1.0f, 0.05f, 20.0f});
@@ -108,7 +108,7 @@ TEST_F(CameraRig, HomeThenRunningThenEndBlendAndFollowThePlayer) {
     EXPECT_NEAR(glm::distance(main->transform().position(), expected), 0.0f, 0.3f);
     cam_->SetCam(CameraState::End);
     EXPECT_TRUE(cam_->_brain->IsBlending() || cam_->_brain->ActiveVirtualCamera() != nullptr);
-    Step(static_cast<int>(cam_->caminfor.at(CameraState::End).time * 60.0f) + 5);
+    Step(static_cast<int>(cam_->caminfo.at(CameraState::End).time * 60.0f) + 5);
     EXPECT_EQ(cam_->_brain->ActiveVirtualCamera(), CamOf(CameraState::End)->GetComponent<Platform::VirtualCamera>());
 }
 

@@ -1,4 +1,4 @@
-#include "game/hazards/Laze.h"
+#include "game/hazards/Laser.h"
 
 #include <glm/geometric.hpp>
 
@@ -21,7 +21,7 @@ void PlayAt(Platform::ParticleSystem* ps, const glm::vec3& at) {
 
 }  // namespace
 
-void Laze::SetInfor(const glm::vec3& source, const glm::vec3& target) {
+void Laser::SetInfo(const glm::vec3& source, const glm::vec3& target) {
     const glm::vec3 along = source - target;
     const float length = glm::length(along);
     const glm::vec3 towardSource = length > 1e-6f ? along / length : glm::vec3(0.0f);
@@ -35,7 +35,7 @@ void Laze::SetInfor(const glm::vec3& source, const glm::vec3& target) {
     Platform::Destroy(gameObject(), kLifetime);
 }
 
-void LazeEffector::Update() {
+void LaserEffector::Update() {
     Platform::LineRenderer* line = fenceMat.Get();
     if (!line) return;
     scrollSpeed = Platform::Random::Range(0.5f, 0.75f);

@@ -1,4 +1,4 @@
-#include "ui/end/BarReciveEndGame.h"
+#include "ui/end/BarReceiveEndGame.h"
 
 #include "game/flow/GameManager.h"
 #include "platform/scene/GameObject.h"
@@ -53,9 +53,9 @@ Platform::UiImage* Backdrop(Platform::Transform& parent, const char* name, const
 
 }  // namespace
 
-BarReciveEndGame* BarReciveEndGame::Create(Platform::Transform& parent) {
+BarReceiveEndGame* BarReceiveEndGame::Create(Platform::Transform& parent) {
     Platform::GameObject* root = Ui::Element(parent, "BarReciveEndGame", {0, -70}, kRow);
-    auto* bar = root->AddComponent<BarReciveEndGame>();
+    auto* bar = root->AddComponent<BarReceiveEndGame>();
     Platform::Transform& t = root->transform();
     bar->boxblue = Backdrop(t, "BoxBlue", Platform::Colors::Hex(0xEAF4FF), UiTheme::Blue)->gameObject();
     bar->boxyellow = Backdrop(t, "BoxYellow", Platform::Colors::Hex(0xFFF6DA), UiTheme::Gold)->gameObject();
@@ -85,9 +85,9 @@ BarReciveEndGame* BarReciveEndGame::Create(Platform::Transform& parent) {
     return bar;
 }
 
-void BarReciveEndGame::SetInfor() {
+void BarReceiveEndGame::SetInfo() {
     PlayerProfile& profile = Profile();
-    skincurrent = GetSkinRecive(skinUnlock, profile.level);
+    skincurrent = GetSkinReceive(skinUnlock, profile.level);
     if (!skincurrent.skin) {
         // Nothing left to reach by level: no bar at all.
         SetShown(progress, false);
@@ -135,7 +135,7 @@ void BarReciveEndGame::SetInfor() {
     }
 }
 
-void BarReciveEndGame::BuyByGold() {
+void BarReceiveEndGame::BuyByGold() {
     if (!skincurrent.skin) return;
     const SkinOffer& skin = *skincurrent.skin;
     PlayerProfile& profile = Profile();
@@ -145,16 +145,16 @@ void BarReciveEndGame::BuyByGold() {
     SetShown(g_unlock, false);
 }
 
-void BarReciveEndGame::BuyByVideo() {
+void BarReceiveEndGame::BuyByVideo() {
     if (!skincurrent.skin || askingVideo_) return;
     auto* ads = Tamsort::Ads::AdManager::Instance();
     if (!ads) return;
     askingVideo_ = true;
-    const Platform::ObjRef<BarReciveEndGame> self(this);
+    const Platform::ObjRef<BarReceiveEndGame> self(this);
     const SkinOffer skin = *skincurrent.skin;
     ads->ShowRewardedVideo(
         [self, skin] {
-            BarReciveEndGame* bar = self.Get();
+            BarReceiveEndGame* bar = self.Get();
             if (!bar) return;
             bar->askingVideo_ = false;
             PlayerProfile& profile = Profile();
@@ -171,7 +171,7 @@ void BarReciveEndGame::BuyByVideo() {
                                                            TrackingParameter::skin_win);
         },
         [self] {
-            if (BarReciveEndGame* bar = self.Get()) bar->askingVideo_ = false;
+            if (BarReceiveEndGame* bar = self.Get()) bar->askingVideo_ = false;
         });
 }
 

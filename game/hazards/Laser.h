@@ -13,7 +13,7 @@ namespace Doll {
 
 // The doll's shot: a beam from the runner to the doll's eye with sparks at both ends, gone after half a second.
 // Beams are made and destroyed, not pooled.
-class Laze : public Platform::Component {
+class Laser : public Platform::Component {
 public:
     static constexpr float kLifetime = 0.5f;
 
@@ -22,11 +22,11 @@ public:
     Platform::ObjRef<Platform::ParticleSystem> startEff;        // at the doll's end
 
     // source: the runner's body; target: the eye the beam leaves from.
-    void SetInfor(const glm::vec3& source, const glm::vec3& target);
+    void SetInfo(const glm::vec3& source, const glm::vec3& target);
 };
 
 // Scrolls a beam's texture so the laser seems to flow, at a speed that flickers from frame to frame.
-class LazeEffector : public Platform::Component {
+class LaserEffector : public Platform::Component {
 public:
     Platform::ObjRef<Platform::LineRenderer> fenceMat;
     float scrollSpeed = 0.5f;

@@ -1,4 +1,4 @@
-#include "game/runners/CharactorSkin.h"
+#include "game/runners/CharacterSkin.h"
 
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerTuning.h"
@@ -18,7 +18,7 @@ void ShowOnly(const std::vector<Platform::ObjRef<Platform::GameObject>>& objects
 
 }  // namespace
 
-void CharactorSkin::SetInfor(TeamType team, HatType h, BodyType b) {
+void CharacterSkin::SetInfo(TeamType team, HatType h, BodyType b) {
     if (team == TeamType::None) return;
     ShowHat(h);
     ShowBodyExtra(b);
@@ -31,12 +31,12 @@ void CharactorSkin::SetInfor(TeamType team, HatType h, BodyType b) {
     ChangeBody(b);
 }
 
-void CharactorSkin::ChangeHat(HatType h) {
+void CharacterSkin::ChangeHat(HatType h) {
     if (hair) hair->SetEnabled(h == HatType::None);
     ShowHat(h);
 }
 
-void CharactorSkin::ChangeBody(BodyType b) {
+void CharacterSkin::ChangeBody(BodyType b) {
     const std::vector<std::string>& materials = RunnerSprites().matbody;
     const auto index = static_cast<size_t>(b);
     // A body kind the collection has no material for keeps the first one rather than reading past the list.
@@ -50,14 +50,14 @@ void CharactorSkin::ChangeBody(BodyType b) {
     ShowBodyExtra(b);
 }
 
-void CharactorSkin::ShowHat(HatType h) {
+void CharacterSkin::ShowHat(HatType h) {
     ShowOnly(hat, static_cast<int>(h));
     ShowOnly(hatextend, static_cast<int>(h));
 }
 
-void CharactorSkin::ShowBodyExtra(BodyType b) { ShowOnly(bodyextend, static_cast<int>(b)); }
+void CharacterSkin::ShowBodyExtra(BodyType b) { ShowOnly(bodyextend, static_cast<int>(b)); }
 
-void CharactorSkin::PaintBody(const std::string& materialId) {
+void CharacterSkin::PaintBody(const std::string& materialId) {
     const Platform::Color suit = RunnerTuning::Shared().SuitColor(materialId);
     for (const auto* list : {&bodyup, &bodydown})
         for (const auto& r : *list)
@@ -66,7 +66,7 @@ void CharactorSkin::PaintBody(const std::string& materialId) {
 
 void SkinPlayer::OnEnable() {
     const PlayerProfile* profile = RunnerProfile();
-    SetInfor(TeamType::Player, profile ? profile->hatUse : HatType::None,
+    SetInfo(TeamType::Player, profile ? profile->hatUse : HatType::None,
              profile ? profile->bodyUse : BodyType::Varrow456);
 }
 

@@ -1,10 +1,10 @@
-#include "core/process/ProcessRythmer.h"
+#include "core/process/ProcessRhythm.h"
 
 #include "platform/loop/Time.h"
 
 namespace Tamsort::Core::Runtime {
 
-void ProcessRythmer::Update() {
+void ProcessRhythm::Update() {
     if (useEngineTime) processManager.UpdateProcesses(Platform::Time::deltaTime());
 }
 

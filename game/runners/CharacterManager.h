@@ -10,16 +10,16 @@
 
 namespace Doll {
 
-class Charactor;
+class Character;
 
 // The runners of the current race: ranked by progress every half second (crowns on the leaders, rows of the
 // ranking panel), plus two race-wide switches from the tuning (dead NPCs respawn, names hidden).
-class CharactorManager : public Platform::Component {
+class CharacterManager : public Platform::Component {
 public:
     static constexpr float kRankingInterval = 0.5f;
     static constexpr int kRankingRows = 6;
 
-    std::vector<Platform::ObjRef<Charactor>> charactors;  // sorted by progress after each ranking
+    std::vector<Platform::ObjRef<Character>> characters;  // sorted by progress after each ranking
     glm::vec3 startPoint{0.0f};
     float coolDown = 0.0f;
     bool canSpawn = true;
@@ -31,13 +31,13 @@ public:
     void Update() override;
 
     // Empties the list for a new level and takes the switches from the tuning.
-    void SetInfor();
+    void SetInfo();
     void SetStartPoint(const glm::vec3& point) { startPoint = point; }
-    void Add(Charactor* charactor);
-    void Remove(Charactor* charactor);
-    bool Contains(const Charactor* charactor) const;
+    void Add(Character* character);
+    void Remove(Character* character);
+    bool Contains(const Character* character) const;
     void Ranking();
-    void SetActiveNameCharactors(bool active);
+    void SetActiveNameCharacters(bool active);
     // Hides the tags of the NPCs only.
     void TurnOffNameNPCs();
 };

@@ -5,7 +5,7 @@
 namespace Tamsort::Core::Runtime {
 
 // A component with a process manager of its own, advanced with the frame's scaled time while useEngineTime is set.
-class ProcessRythmer : public Platform::Component {
+class ProcessRhythm : public Platform::Component {
 public:
     bool useEngineTime = true;
 

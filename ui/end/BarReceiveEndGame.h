@@ -16,7 +16,7 @@ namespace Doll {
 
 // The win panel's progress towards the next skin that unlocks by level; once the skin is reached, the offer to
 // unlock it with gold or with rewarded videos.
-class BarReciveEndGame : public Platform::Component {
+class BarReceiveEndGame : public Platform::Component {
 public:
     static constexpr float kFillSeconds = 1.2f;
 
@@ -28,14 +28,14 @@ public:
     Platform::ObjRef<Platform::GameObject> g_unlock;
     Platform::ObjRef<Platform::UiButton> btbuygold, btbuyvideo;
     Platform::ObjRef<Platform::UiLabel> txgold, txvideo, txUnlock;
-    SkinRecive skincurrent;
+    SkinReceive skincurrent;
     int countvideo = 0;
     // The skins that unlock by level, in level order: the skin catalogue's list (empty until skins join the game).
     std::vector<SkinOffer> skinUnlock;
 
-    static BarReciveEndGame* Create(Platform::Transform& parent);
+    static BarReceiveEndGame* Create(Platform::Transform& parent);
 
-    void SetInfor();
+    void SetInfo();
     void BuyByGold();
     void BuyByVideo();
 

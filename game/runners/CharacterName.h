@@ -12,7 +12,7 @@ class WorldLabel;
 namespace Doll {
 
 // The name tag above a runner: a flag and a name. Hiding `parent` hides the tag.
-class CharactorName : public Platform::Component {
+class CharacterName : public Platform::Component {
 public:
     TeamType _teamType = TeamType::Enemy;
     Platform::ObjRef<Platform::GameObject> parent;

@@ -1,4 +1,4 @@
-#include "ui/reward/RecieveUI.h"
+#include "ui/reward/ReceiveUI.h"
 
 #include "game/flow/GameManager.h"
 #include "platform/scene/GameObject.h"
@@ -26,45 +26,45 @@ std::string PictureAt(const std::vector<std::string>& list, int id) {
 
 }  // namespace
 
-RecieveUI* RecieveUI::Create(Platform::Transform& parent) {
-    Platform::UiPanel* panel = Kit::Panel(parent, "RecievePanel", /*dimmed=*/true);
-    auto* screen = panel->gameObject()->AddComponent<RecieveUI>();
+ReceiveUI* ReceiveUI::Create(Platform::Transform& parent) {
+    Platform::UiPanel* panel = Kit::Panel(parent, "ReceivePanel", /*dimmed=*/true);
+    auto* screen = panel->gameObject()->AddComponent<ReceiveUI>();
     Platform::Transform& card = Kit::Card(panel->transform(), "Card", {0, 40}, {820, 860})->transform();
     Kit::CardText(card, "Title", {0, 320}, {760, 100}, "YOU GOT", 80);
     Platform::UiImage* glow = Kit::IconImage(card, "Glow", {0, 60}, {420, 420}, Icon::Burst);
     glow->color.a = 0.5f;
-    screen->imgRecieve = Kit::Picture(card, "Prize", {0, 60}, {260, 260}, "coin");
-    screen->txtNumRecieve = Kit::Text(card, "Amount", {0, -130}, {700, 110}, "", 88, UiTheme::Gold);
+    screen->imgReceive = Kit::Picture(card, "Prize", {0, 60}, {260, 260}, "coin");
+    screen->txtNumReceive = Kit::Text(card, "Amount", {0, -130}, {700, 110}, "", 88, UiTheme::Gold);
     Platform::UiButton* claim = Kit::Button(card, "Claim", {0, -310}, {500, 150}, UiTheme::Green, "CLAIM", 72);
     claim->onClick.AddListener([screen] { screen->BtnClaimOnClick(); });
     screen->btnClaim = claim->gameObject();
     return screen;
 }
 
-void RecieveUI::Open(int location) {
+void ReceiveUI::Open(int location) {
     locate = location;
     claimed_ = false;
 }
 
-void RecieveUI::ShowGold(int num) {
+void ReceiveUI::ShowGold(int num) {
     SetShown(btnClaim, true);
-    if (Platform::UiImage* image = imgRecieve.Get()) image->texture = PictureTexture(Sprites().gold);
-    SetShown(txtNumRecieve, true);
-    if (Platform::UiLabel* label = txtNumRecieve.Get()) label->SetText("+" + std::to_string(num));
+    if (Platform::UiImage* image = imgReceive.Get()) image->texture = PictureTexture(Sprites().gold);
+    SetShown(txtNumReceive, true);
+    if (Platform::UiLabel* label = txtNumReceive.Get()) label->SetText("+" + std::to_string(num));
 }
 
-void RecieveUI::ShowSkin(bool body, int id) {
+void ReceiveUI::ShowSkin(bool body, int id) {
     SetShown(btnClaim, true);
     const auto& list = body ? Sprites().bodys : Sprites().hats;
-    if (Platform::UiImage* image = imgRecieve.Get()) image->texture = PictureTexture(PictureAt(list, id));
-    SetShown(txtNumRecieve, false);
+    if (Platform::UiImage* image = imgReceive.Get()) image->texture = PictureTexture(PictureAt(list, id));
+    SetShown(txtNumReceive, false);
 }
 
-void RecieveUI::SetOpen(RewardLuckySpinType type, int id, int num, int location) {
+void ReceiveUI::SetOpen(RewardLuckySpinType type, int id, int num, int location) {
     Open(location);
-    numRecieve = num;
-    idRecieve = id;
-    typeRecieve = type;
+    numReceive = num;
+    idReceive = id;
+    typeReceive = type;
     switch (type) {
         case RewardLuckySpinType::Gold: ShowGold(num); break;
         case RewardLuckySpinType::Hat2:
@@ -75,11 +75,11 @@ void RecieveUI::SetOpen(RewardLuckySpinType type, int id, int num, int location)
     Show();
 }
 
-void RecieveUI::SetOpenSmashingHammer(RewardSmashingHammerType type, int id, int num, int location) {
+void ReceiveUI::SetOpenSmashingHammer(RewardSmashingHammerType type, int id, int num, int location) {
     Open(location);
-    numRecieve = num;
-    idRecieve = id;
-    typeRecieveSmash = type;
+    numReceive = num;
+    idReceive = id;
+    typeReceiveSmash = type;
     switch (type) {
         case RewardSmashingHammerType::Gold: ShowGold(num); break;
         case RewardSmashingHammerType::Hat2:
@@ -93,7 +93,7 @@ void RecieveUI::SetOpenSmashingHammer(RewardSmashingHammerType type, int id, int
     Show();
 }
 
-void RecieveUI::SetOpenLuckyRoll(int type, int id, int location) {
+void ReceiveUI::SetOpenLuckyRoll(int type, int id, int location) {
     Open(location);
     typeLuckyRoll = type;
     idLuckyRoll = id;
@@ -101,14 +101,14 @@ void RecieveUI::SetOpenLuckyRoll(int type, int id, int location) {
     Show();
 }
 
-void RecieveUI::BtnClaimOnClick() {
+void ReceiveUI::BtnClaimOnClick() {
     // One claim per opening, however often the handler is reached.
     if (claimed_) return;
     claimed_ = true;
-    const bool gold = (locate == 1 && typeRecieveSmash == RewardSmashingHammerType::Gold) ||
-                      (locate == 0 && typeRecieve == RewardLuckySpinType::Gold);
+    const bool gold = (locate == 1 && typeReceiveSmash == RewardSmashingHammerType::Gold) ||
+                      (locate == 0 && typeReceive == RewardLuckySpinType::Gold);
     if (gold)
-        if (Platform::UiImage* image = imgRecieve.Get()) UIMainManager::Instance()->GetCoin(&image->transform(), numRecieve);
+        if (Platform::UiImage* image = imgReceive.Get()) UIMainManager::Instance()->GetCoin(&image->transform(), numReceive);
     Hide();
 }
 

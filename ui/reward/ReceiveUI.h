@@ -14,20 +14,20 @@ namespace Doll {
 // The reward-received pop-up: shows a prize won from the lucky spin, the smashing hammer or the lucky roll;
 // a gold prize is paid with the flying coins when the player claims it. Skin prizes are granted by the
 // feature that opened the pop-up; claiming one only closes it.
-class RecieveUI : public BaseUI {
+class ReceiveUI : public BaseUI {
 public:
-    RewardLuckySpinType typeRecieve = RewardLuckySpinType::None;
-    RewardSmashingHammerType typeRecieveSmash = RewardSmashingHammerType::None;
-    int idRecieve = 0;
-    int numRecieve = 0;
-    Platform::ObjRef<Platform::UiImage> imgRecieve;
+    RewardLuckySpinType typeReceive = RewardLuckySpinType::None;
+    RewardSmashingHammerType typeReceiveSmash = RewardSmashingHammerType::None;
+    int idReceive = 0;
+    int numReceive = 0;
+    Platform::ObjRef<Platform::UiImage> imgReceive;
     Platform::ObjRef<Platform::GameObject> btnClaim;
-    Platform::ObjRef<Platform::UiLabel> txtNumRecieve;
+    Platform::ObjRef<Platform::UiLabel> txtNumReceive;
     int typeLuckyRoll = 0;
     int idLuckyRoll = 0;
     int locate = 0;  // 0 lucky spin, 1 smashing hammer, 2 lucky roll
 
-    static RecieveUI* Create(Platform::Transform& parent);
+    static ReceiveUI* Create(Platform::Transform& parent);
 
     void SetOpen(RewardLuckySpinType type, int id, int num, int location);
     void SetOpenSmashingHammer(RewardSmashingHammerType type, int id, int num, int location);

@@ -1,25 +1,25 @@
-#include "game/runners/CharactorName.h"
+#include "game/runners/CharacterName.h"
 
 #include "platform/ui/WorldLabel.h"
 
 namespace Doll {
 
-void CharactorName::SetName(const std::string& _flag, const std::string& _name) {
+void CharacterName::SetName(const std::string& _flag, const std::string& _name) {
     flag = _flag;
     name_ = _name;
     if (tx_name) tx_name->text = _name;
     ChangePos();
 }
 
-const std::string& CharactorName::GetName() const { return name_; }
+const std::string& CharacterName::GetName() const { return name_; }
 
-void CharactorName::ChangeState(bool ison) {
+void CharacterName::ChangeState(bool ison) {
     if (parent) parent->SetActive(ison);
 }
 
-bool CharactorName::IsShown() const { return parent && parent->activeSelf(); }
+bool CharacterName::IsShown() const { return parent && parent->activeSelf(); }
 
-void CharactorName::ChangePos() {
+void CharacterName::ChangePos() {
     if (!parent) return;
     const auto n = static_cast<float>(name_.size());
     float x = 0.0f;

@@ -14,12 +14,12 @@ class Transform;
 namespace Doll {
 
 // A laser fence across the track: beams between the anchors of two posts and one deadly box between them.
-class LazeFence : public Platform::Component {
+class LaserFence : public Platform::Component {
 public:
     Platform::Transform* leftFence = nullptr;   // its children are the beam anchors
     Platform::Transform* rightFence = nullptr;
     std::vector<Platform::ObjRef<Platform::LineRenderer>> lineRenderers;
-    Platform::ObjRef<Platform::BoxCollider> boxLazeCollider;
+    Platform::ObjRef<Platform::BoxCollider> boxLaserCollider;
     Platform::ObjRef<Platform::GameObject> lineGroup;
     float length = 0.0f;
 
@@ -27,12 +27,12 @@ public:
     void SetLength();
     // Beam i from the left post's i-th anchor to the right post's; the box centred between the posts.
     void SetLines();
-    void SetActiveLaze(bool active);
+    void SetActiveLaser(bool active);
 };
 
 // The fence's deadly volume: live runners ("Player", or "Pushed" by the player) die of the laser; a
 // condemned runner ("Untagged") passes.
-class LazeLine : public Platform::Component {
+class LaserLine : public Platform::Component {
 public:
     void OnTriggerEnter(Platform::Collider& other) override;
 };

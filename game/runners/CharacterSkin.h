@@ -14,7 +14,7 @@ namespace Doll {
 
 // The hat and body a runner model wears. Hats and body extras are objects shown by kind (an empty entry is a
 // kind without one); the body renderers take the colour of the body's material.
-class CharactorSkin : public Platform::Component {
+class CharacterSkin : public Platform::Component {
 public:
     std::vector<Platform::ObjRef<Platform::GameObject>> hat;         // by HatType
     std::vector<Platform::ObjRef<Platform::GameObject>> hatextend;   // by HatType
@@ -24,7 +24,7 @@ public:
     Platform::ObjRef<Platform::MeshRenderer> hair;
 
     // NPCs wear the NPC suit and never hair; the player wears the body's suit, and hair when hatless.
-    void SetInfor(TeamType team, HatType h, BodyType b);
+    void SetInfo(TeamType team, HatType h, BodyType b);
     void ChangeHat(HatType h);
     void ChangeBody(BodyType b);
 
@@ -35,7 +35,7 @@ private:
 };
 
 // The stand-alone player model of the reward screens: dressed as the player whenever it is shown.
-class SkinPlayer : public CharactorSkin {
+class SkinPlayer : public CharacterSkin {
 public:
     void OnEnable() override;
 };

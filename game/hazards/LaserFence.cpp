@@ -1,8 +1,8 @@
-#include "game/hazards/LazeFence.h"
+#include "game/hazards/LaserFence.h"
 
 #include <glm/geometric.hpp>
 
-#include "game/runners/Charactor.h"
+#include "game/runners/Character.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
@@ -22,13 +22,13 @@ std::vector<Platform::Transform*> Anchors(const Platform::Transform& post) {
 
 }  // namespace
 
-void LazeFence::SetLength() {
+void LaserFence::SetLength() {
     leftFence->SetLocalPosition({-length / 2.0f, 0, 0});
     rightFence->SetLocalPosition({length / 2.0f, 0, 0});
     SetLines();
 }
 
-void LazeFence::SetLines() {
+void LaserFence::SetLines() {
     const Platform::Transform& self = transform();
     const std::vector<Platform::Transform*> left = Anchors(*leftFence), right = Anchors(*rightFence);
     for (size_t i = 0; i < lineRenderers.size() && i < left.size() && i < right.size(); ++i) {
@@ -41,7 +41,7 @@ void LazeFence::SetLines() {
         line->SetPosition(0, beam.InverseTransformPoint(left[i]->position()));
         line->SetPosition(1, beam.InverseTransformPoint(right[i]->position()));
     }
-    if (Platform::BoxCollider* box = boxLazeCollider.Get()) {
+    if (Platform::BoxCollider* box = boxLaserCollider.Get()) {
         const glm::vec3 l = self.InverseTransformPoint(leftFence->position());
         const glm::vec3 r = self.InverseTransformPoint(rightFence->position());
         box->transform().SetLocalPosition((l + r) * 0.5f);
@@ -49,15 +49,15 @@ void LazeFence::SetLines() {
     }
 }
 
-void LazeFence::SetActiveLaze(bool active) {
+void LaserFence::SetActiveLaser(bool active) {
     if (Platform::GameObject* group = lineGroup.Get()) group->SetActive(active);
 }
 
-void LazeLine::OnTriggerEnter(Platform::Collider& other) {
+void LaserLine::OnTriggerEnter(Platform::Collider& other) {
     Platform::GameObject* object = other.gameObject();
     if (!object->CompareTag(Tags::Player) && !object->CompareTag(Tags::Pushed)) return;
     // A runner dies once, whichever of its colliders comes first; the player's laser death ends his run.
-    if (Charactor* runner = object->GetComponentInParent<Charactor>()) runner->Die(CauseOfDead::ByLazeFence);
+    if (Character* runner = object->GetComponentInParent<Character>()) runner->Die(CauseOfDead::ByLaserFence);
 }
 
 }  // namespace Doll

@@ -1,4 +1,4 @@
-#include "game/flow/LevelDatatbase.h"
+#include "game/flow/LevelDatabase.h"
 
 #include "game/course/CourseFile.h"
 #include "game/flow/Level.h"
@@ -8,7 +8,7 @@
 
 namespace Doll {
 
-std::pair<Level*, bool> LevelDatatbase::InstantiateLevel(int levelId) const {
+std::pair<Level*, bool> LevelDatabase::InstantiateLevel(int levelId) const {
     const bool generated = levelId < 0 || levelId >= static_cast<int>(levels.size());
     const std::string& path = generated ? levelBase : levels[static_cast<size_t>(levelId)];
     Platform::GameObject* object = Platform::Instantiate(path);
@@ -17,8 +17,8 @@ std::pair<Level*, bool> LevelDatatbase::InstantiateLevel(int levelId) const {
     return {level, generated};
 }
 
-LevelDatatbase LevelDatatbase::Read(const ContentReader& r) {
-    LevelDatatbase d;
+LevelDatabase LevelDatabase::Read(const ContentReader& r) {
+    LevelDatabase d;
     d.name = r.String("name");
     d.levelBase = r.String("levelBase");
     d.levels = r.StringList("levels");

@@ -8,9 +8,9 @@
 namespace Tamsort::Core::Runtime {
 
 // Moves an object's world position from start to end at a speed (units per second), ending on arrival.
-class TranformInterpolateProcess : public Process {
+class MoveAtSpeedProcess : public Process {
 public:
-    TranformInterpolateProcess(Platform::GameObject* _target, const glm::vec3& _start, const glm::vec3& _end,
+    MoveAtSpeedProcess(Platform::GameObject* _target, const glm::vec3& _start, const glm::vec3& _end,
                                float _speed);
 
     void Update(float dt) override;

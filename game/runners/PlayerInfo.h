@@ -7,9 +7,9 @@ enum class ChallengeItemType : uint8_t;
 
 // The per-run record of the player's runner: its tuning values and counters. It moves with the player when the
 // runner model is switched.
-class PlayerInfor {
+class PlayerInfo {
 public:
-    PlayerInfor() { dailyChallengeItem.reserve(5); }
+    PlayerInfo() { dailyChallengeItem.reserve(5); }
 
     // Speed multiplier: 0 while a push winds up, 1 otherwise. Reset leaves it alone; the run set-up restores it.
     float State = 1.0f;

@@ -1,15 +1,15 @@
-#include "core/process/TranformInterpolateProcess.h"
+#include "core/process/MoveAtSpeedProcess.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace Tamsort::Core::Runtime {
 
-TranformInterpolateProcess::TranformInterpolateProcess(Platform::GameObject* _target, const glm::vec3& _start,
+MoveAtSpeedProcess::MoveAtSpeedProcess(Platform::GameObject* _target, const glm::vec3& _start,
                                                        const glm::vec3& _end, float _speed)
     : target(_target), start(_start), end(_end), speed(_speed), journeyLength(glm::distance(_start, _end)) {}
 
-void TranformInterpolateProcess::Update(float dt) {
+void MoveAtSpeedProcess::Update(float dt) {
     Platform::GameObject* object = target.Get();
     if (!object) {
         Cancel();

@@ -1,4 +1,4 @@
-#include "game/runners/PlayerInfor.h"
+#include "game/runners/PlayerInfo.h"
 
 #include "game/runners/RunnerContext.h"
 #include "model/data/BoosterData.h"
@@ -6,7 +6,7 @@
 
 namespace Doll {
 
-void PlayerInfor::Reset() {
+void PlayerInfo::Reset() {
     SpeedMove = RunnerConfig().speedplayer;
     Force = BoosterData::Shared().baseForce;
     numberNPCPushed = 0;
@@ -15,7 +15,7 @@ void PlayerInfor::Reset() {
     dailyChallengeItem.clear();
 }
 
-void PlayerInfor::GetBooster() {
+void PlayerInfo::GetBooster() {
     const BoosterData& b = BoosterData::Shared();
     if (b.CheckBooster(BoosterType::SpeedRun)) SpeedMove *= b.boostSpeed;
     if (b.CheckBooster(BoosterType::PushHarder)) Force *= b.boostForce;

@@ -1,4 +1,4 @@
-#include "game/runners/Charactor.h"
+#include "game/runners/Character.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/GlassFloor.h"
-#include "game/runners/CharactorName.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/RunnerContext.h"
 #include "game/runners/RunnerEffects.h"
@@ -43,7 +43,7 @@ RankWalk RankWalkOf(int rank) {
 
 }  // namespace
 
-void Charactor::Drive(const RunnerControl& control) {
+void Character::Drive(const RunnerControl& control) {
     if (control.face) FaceTravel(*control.face);
     if (control.run) SetIsRun(*control.run);
     if (control.velocity)
@@ -53,44 +53,44 @@ void Charactor::Drive(const RunnerControl& control) {
     if (control.hopTo) JumpTo(*control.hopTo);
 }
 
-void Charactor::SetIsRun(bool value) {
+void Character::SetIsRun(bool value) {
     isRun = value;
     if (anim) anim->SetBool(Param::Run, value);
     if (!value) Halt();
 }
 
-void Charactor::SetIsReachedGoal(bool value) {
+void Character::SetIsReachedGoal(bool value) {
     isReachedGoal = value;
     if (!value) return;
     if (rig) rig->SetUseGravity(false);
     StopAllCoroutines();
 }
 
-Platform::Rigidbody* Charactor::Rig() const { return rig.Get(); }
+Platform::Rigidbody* Character::Rig() const { return rig.Get(); }
 
-void Charactor::SetRig(Platform::Rigidbody* value) { rig = value; }
+void Character::SetRig(Platform::Rigidbody* value) { rig = value; }
 
-void Charactor::SetIdle() {
+void Character::SetIdle() {
     if (anim) anim->SetTrigger(Param::Idle);
 }
 
-void Charactor::Falling() {
+void Character::Falling() {
     if (anim) anim->SetTrigger(Param::Falling);
 }
 
-void Charactor::CalculateDistance(float startPoint) { distance = transform().position().z - startPoint; }
+void Character::CalculateDistance(float startPoint) { distance = transform().position().z - startPoint; }
 
-void Charactor::OnTickableEnabled() {
+void Character::OnTickableEnabled() {
     TickableBehaviour::OnTickableEnabled();
     ResetProperties();
 }
 
-void Charactor::ResetProperties() {
+void Character::ResetProperties() {
     ++life_;
     SetIdle();
     gameObject()->SetLayer(Layers::Runner);
     gameObject()->SetTag(Tags::Player);
-    isLazed = false;
+    isLaserd = false;
     isDied = false;
     if (trans) trans->gameObject()->SetActive(true);
     isReachedGoal = false;
@@ -109,7 +109,7 @@ void Charactor::ResetProperties() {
     }
 }
 
-void Charactor::SetCrown(int rank) {
+void Character::SetCrown(int rank) {
     if (!crownSwitcher) return;
     if (rank > 2) {
         crownSwitcher->gameObject()->SetActive(false);
@@ -119,7 +119,7 @@ void Charactor::SetCrown(int rank) {
     crownSwitcher->Switch(rank);
 }
 
-void Charactor::Die(CauseOfDead cause) {
+void Character::Die(CauseOfDead cause) {
     if (isDied) return;
     causeOfDead_ = cause;
     isDied = true;
@@ -130,44 +130,44 @@ void Charactor::Die(CauseOfDead cause) {
     if (col) col->SetEnabled(false);
     if (colTrigger) colTrigger->SetEnabled(false);
     gameObject()->SetLayer(Layers::Default);
-    if (CharactorName) CharactorName->ChangeState(false);
+    if (CharacterName) CharacterName->ChangeState(false);
     switch (cause) {
         case CauseOfDead::BySaw: DieSaw(); break;
-        case CauseOfDead::ByLazeFence:
-        case CauseOfDead::ByLaze: DieLaze(); break;
+        case CauseOfDead::ByLaserFence:
+        case CauseOfDead::ByLaser: DieLaser(); break;
         default: break;  // the body is left as it is: a fall is the fall-out volume's
     }
 }
 
-void Charactor::FallOut(CauseOfDead cause) { causeOfDead_ = cause; }
+void Character::FallOut(CauseOfDead cause) { causeOfDead_ = cause; }
 
-void Charactor::DieSaw() {
+void Character::DieSaw() {
     if (trans) trans->gameObject()->SetActive(false);
     PlayRunnerEffect(EffectType::Blood, transform().position() + glm::vec3(0, 0.5f, 0), 0.6f);
 }
 
-void Charactor::LeaveGlass() {
-    if (GlassFloor* tile = onGlassFloor.Get()) tile->RemoveCharactor(*this);
+void Character::LeaveGlass() {
+    if (GlassFloor* tile = onGlassFloor.Get()) tile->RemoveCharacter(*this);
     onGlassFloor.Reset();
     preGlassFloor.Reset();
 }
 
-void Charactor::DropThroughGlass() { isDied = true; }
+void Character::DropThroughGlass() { isDied = true; }
 
-void Charactor::StandOn(GlassFloor& tile) { onGlassFloor = &tile; }
+void Character::StandOn(GlassFloor& tile) { onGlassFloor = &tile; }
 
-void Charactor::StepOff(const GlassFloor& tile) {
+void Character::StepOff(const GlassFloor& tile) {
     if (onGlassFloor.Get() == &tile) onGlassFloor.Reset();
 }
 
-void Charactor::DieLaze() {
+void Character::DieLaser() {
     LeaveGlass();
     if (dau) dau->SetActive(false);
-    if (anim) anim->SetTrigger(Param::DieLaze);
+    if (anim) anim->SetTrigger(Param::DieLaser);
     StartCoroutine(DisableBody());
 }
 
-Platform::Routine Charactor::DisableBody() {
+Platform::Routine Character::DisableBody() {
     // The laser that burnt it, whatever happens to the runner meanwhile.
     const CauseOfDead cause = causeOfDead_;
     PlayRunnerEffect(EffectType::Fire, transform().position(), 1.0f);
@@ -180,17 +180,17 @@ Platform::Routine Charactor::DisableBody() {
     if (corpse && trans) corpse->transform().SetEulerAngles(trans->eulerAngles());
 }
 
-DieEffect* Charactor::SpawnDeathBody(CauseOfDead cause, HatType hat, BodyType bodyType) {
+DieEffect* Character::SpawnDeathBody(CauseOfDead cause, HatType hat, BodyType bodyType) {
     GameController* gc = GameController::Instance();
     Level* level = gc ? gc->currentLevel.Get() : nullptr;
     DieEffect* corpse = level ? level->InstantiateDieEffect(runnerType, cause, transform().position()) : nullptr;
-    if (corpse) corpse->SetInfor(type, hat, bodyType);
+    if (corpse) corpse->SetInfo(type, hat, bodyType);
     return corpse;
 }
 
-void Charactor::SetLazed() {
-    if (isLazed) return;
-    isLazed = true;
+void Character::SetLaserd() {
+    if (isLaserd) return;
+    isLaserd = true;
     if (fx_Die) fx_Die->Play();
     if (anim) anim->SetBool(Param::Run, false);
     if (dau) {
@@ -199,13 +199,13 @@ void Charactor::SetLazed() {
             dau->transform().SetEulerAngles(cam->transform().eulerAngles());
         dau->SetActive(true);
     }
-    Die(CauseOfDead::ByLaze);
+    Die(CauseOfDead::ByLaser);
 }
 
-void Charactor::JumpTo(glm::vec3 des) {
+void Character::JumpTo(glm::vec3 des) {
     if (GlassFloor* tile = onGlassFloor.Get()) {
         preGlassFloor = tile;
-        tile->RemoveCharactor(*this);
+        tile->RemoveCharacter(*this);
     }
     if (onJumping) return;
     onJumping = true;
@@ -233,11 +233,11 @@ void Charactor::JumpTo(glm::vec3 des) {
         });
 }
 
-void Charactor::Launch(const glm::vec3& impulse) {
+void Character::Launch(const glm::vec3& impulse) {
     if (rig) rig->AddForce(impulse, Platform::ForceMode::Impulse);
 }
 
-void Charactor::MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete) {
+void Character::MoveToPointDragTug(Platform::Transform& point, std::function<void()> complete) {
     onJumping = true;
     SetIsRun(true);
     transform().SetLocalScale(point.localScale());
@@ -253,17 +253,17 @@ void Charactor::MoveToPointDragTug(Platform::Transform& point, std::function<voi
         });
 }
 
-void Charactor::DragTug() {
+void Character::DragTug() {
     SetIsRun(false);
     if (anim) anim->SetTrigger(Param::Drag);
 }
 
-void Charactor::Dancing() {
+void Character::Dancing() {
     SetIsRun(false);
     if (anim) anim->SetTrigger(Param::Dance);
 }
 
-void Charactor::MoveToRankPos(int rank) {
+void Character::MoveToRankPos(int rank) {
     Platform::Transform& root = transform();
     root.SetRotation(glm::quat(1, 0, 0, 0));
     if (trans) trans->SetForward({0, 0, -1});
@@ -279,20 +279,20 @@ void Charactor::MoveToRankPos(int rank) {
         });
 }
 
-void Charactor::Steer(const glm::vec3& horizontalVelocity) {
+void Character::Steer(const glm::vec3& horizontalVelocity) {
     if (!rig) return;
     rig->SetVelocity({horizontalVelocity.x, rig->velocity().y, horizontalVelocity.z});
 }
 
-void Charactor::Halt() { Steer(glm::vec3(0.0f)); }
+void Character::Halt() { Steer(glm::vec3(0.0f)); }
 
-void Charactor::FaceTravel(const glm::vec3& direction) {
+void Character::FaceTravel(const glm::vec3& direction) {
     if (trans) trans->SetForward(-direction);
 }
 
-glm::vec3 Charactor::TravelDirection() const { return trans ? -trans->forward() : glm::vec3(0, 0, 1); }
+glm::vec3 Character::TravelDirection() const { return trans ? -trans->forward() : glm::vec3(0, 0, 1); }
 
-void Charactor::SetTint(const Platform::Color& tint) {
+void Character::SetTint(const Platform::Color& tint) {
     for (Platform::MeshRenderer* r : skinMesh) r->instanceColor = tint;
 }
 

@@ -27,7 +27,7 @@ class Transform;
 
 namespace Doll {
 
-class CharactorName;
+class CharacterName;
 class CrownSwitcher;
 class DieEffect;
 class GlassFloor;
@@ -37,7 +37,7 @@ class GlassFloor;
 // NPCs' brains drive it the one way, with a RunnerControl (Drive); only what decides the orders differs.
 //
 // The body model `trans` faces the reverse of travel: turning a runner towards d sets trans's forward to -d.
-class Charactor : public Tamsort::Core::Runtime::TickableBehaviour {
+class Character : public Tamsort::Core::Runtime::TickableBehaviour {
 public:
     RunnerType runnerType = RunnerType::NPC;
     TeamType type = TeamType::Enemy;
@@ -46,14 +46,14 @@ public:
     Platform::ObjRef<Platform::Collider> col;
     Platform::ObjRef<Platform::CapsuleCollider> colTrigger;
     Platform::Transform* trans = nullptr;  // the visible body model, a child of the root
-    Platform::ObjRef<Doll::CharactorName> CharactorName;
+    Platform::ObjRef<Doll::CharacterName> CharacterName;
     Platform::ObjRef<CrownSwitcher> crownSwitcher;
     Platform::ObjRef<Platform::ParticleSystem> fx_Die;
     std::vector<Platform::MeshRenderer*> skinMesh;  // the tracksuit, tinted per runner
     Platform::Transform* body = nullptr;            // where the doll aims
     Platform::ObjRef<Platform::GameObject> dau;     // target mark over a runner the doll has marked
     bool isRun = false;
-    bool isLazed = false;
+    bool isLaserd = false;
     bool isDied = false;
     bool onJumping = false;  // a hop or a scripted walk is under way; the player cannot steer meanwhile
     Platform::ObjRef<GlassFloor> onGlassFloor;   // the glass tile it stands on (the tile sets it)
@@ -84,9 +84,9 @@ public:
     // The single entry of every death; a dead runner dies once, of the first cause.
     void Die(CauseOfDead cause);
     virtual void DieSaw();
-    virtual void DieLaze();
+    virtual void DieLaser();
     // The doll has marked this runner: it dies of her shot.
-    virtual void SetLazed();
+    virtual void SetLaserd();
     // Fallen off the course (off an edge, or into the gap of the glass bridge): only the cause is kept, the
     // body falls on.
     void FallOut(CauseOfDead cause);

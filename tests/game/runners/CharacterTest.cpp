@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/runners/CharactorName.h"
-#include "game/runners/CharactorSkin.h"
+#include "game/runners/CharacterName.h"
+#include "game/runners/CharacterSkin.h"
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
@@ -23,10 +23,10 @@ namespace {
 class Runners : public DollTest::RunnerFixture {};
 
 TEST_F(Runners, ARunnerDiesOnceAndAFallOnlyStopsTheBody) {
-    NPC* lazed = SpawnNPC({-1, 0, 0});
-    lazed->Die(CauseOfDead::ByLazeFence);
-    lazed->Die(CauseOfDead::BySaw);
-    EXPECT_EQ(lazed->causeOfDead(), CauseOfDead::ByLazeFence);
+    NPC* laserd = SpawnNPC({-1, 0, 0});
+    laserd->Die(CauseOfDead::ByLaserFence);
+    laserd->Die(CauseOfDead::BySaw);
+    EXPECT_EQ(laserd->causeOfDead(), CauseOfDead::ByLaserFence);
 
     NPC* fallen = SpawnNPC({1, 0, 0});
     Settle();
@@ -37,12 +37,12 @@ TEST_F(Runners, ARunnerDiesOnceAndAFallOnlyStopsTheBody) {
     EXPECT_FALSE(fallen->Rig()->useGravity());
     EXPECT_EQ(fallen->gameObject()->layer(), Layers::Default);
     EXPECT_TRUE(fallen->trans->gameObject()->activeSelf()) << "the body stays visible";
-    EXPECT_FALSE(fallen->CharactorName->IsShown());
+    EXPECT_FALSE(fallen->CharacterName->IsShown());
 }
 
 TEST_F(Runners, ALaserDeathHidesTheBodyAfterTheFire) {
     NPC* npc = SpawnNPC({0, 0, 0});
-    npc->Die(CauseOfDead::ByLaze);
+    npc->Die(CauseOfDead::ByLaser);
     StepSeconds(0.8f);
     EXPECT_TRUE(npc->trans->gameObject()->activeSelf());
     StepSeconds(0.2f);
@@ -114,26 +114,26 @@ TEST_F(Runners, LongNamesShiftTheTagToLookCentred) {
                           {TeamType::Player, "Kim", 0.0f},
                           {TeamType::Player, "Mira", -0.124f}};
     for (const Case& c : cases) {
-        Charactor* runner = c.team == TeamType::Player ? static_cast<Charactor*>(SpawnPlayer()) : SpawnNPC({0, 0, 0});
-        runner->CharactorName->SetName("flag:h:#ffffff", c.name);
-        EXPECT_NEAR(runner->CharactorName->parent->transform().localPosition().x, c.x, 1e-5f) << c.name;
-        EXPECT_EQ(runner->CharactorName->GetName(), c.name);
+        Character* runner = c.team == TeamType::Player ? static_cast<Character*>(SpawnPlayer()) : SpawnNPC({0, 0, 0});
+        runner->CharacterName->SetName("flag:h:#ffffff", c.name);
+        EXPECT_NEAR(runner->CharacterName->parent->transform().localPosition().x, c.x, 1e-5f) << c.name;
+        EXPECT_EQ(runner->CharacterName->GetName(), c.name);
     }
 }
 
 TEST_F(Runners, DressingShowsOneHatAndHairOnlyOnAHatlessPlayer) {
     Player* player = SpawnPlayer();
-    CharactorSkin& skin = *player->CharactorSkin;
+    CharacterSkin& skin = *player->CharacterSkin;
     auto shownHats = [&] {
         int shown = 0;
         for (const auto& h : skin.hat)
             if (h && h->activeSelf()) ++shown;
         return shown;
     };
-    skin.SetInfor(TeamType::Enemy, HatType::None, BodyType::None);
+    skin.SetInfo(TeamType::Enemy, HatType::None, BodyType::None);
     EXPECT_EQ(shownHats(), 0);
     EXPECT_FALSE(skin.hair->enabled()) << "NPCs never show hair";
-    skin.SetInfor(TeamType::Player, HatType::None, BodyType::Varrow456);
+    skin.SetInfo(TeamType::Player, HatType::None, BodyType::Varrow456);
     EXPECT_EQ(shownHats(), 0);
     EXPECT_TRUE(skin.hair->enabled());
     skin.ChangeHat(HatType::XmasHat);
@@ -149,7 +149,7 @@ TEST_F(Runners, AResetRunnerKeepsNothingOfItsLastLife) {
     npc->Play();
     npc->JumpTo({0, 0, 3});
     npc->gameObject()->SetTag(Tags::Pushed);
-    npc->Die(CauseOfDead::ByLazeFence);
+    npc->Die(CauseOfDead::ByLaserFence);
     ASSERT_TRUE(Platform::Tween::IsTweening(npc->transform()));
     npc->ResetProperties();
     EXPECT_FALSE(npc->onJumping);

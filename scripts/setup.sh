@@ -2,12 +2,14 @@
 # Installs every Debian package of scripts/packages.txt that is missing. Safe to run again.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+mapfile -t wanted < <(grep -vE '^[[:space:]]*(#|$)' "$here/packages.txt")
+# One query for the whole list: the scripts run this before every build, so it must cost next to nothing.
+mapfile -t installed < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null |
+  awk '$2 == "installed" { print $1 }')
 missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$here/packages.txt"
+for pkg in "${wanted[@]}"; do
+  [[ " ${installed[*]} " == *" $pkg "* ]] || missing+=("$pkg")
+done
 (( ${#missing[@]} == 0 )) && exit 0
 if [[ "$(id -u)" -ne 0 ]]; then
   echo "Missing packages. Run: sudo apt-get install -y ${missing[*]}" >&2

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Builds the soak program with AddressSanitizer + UndefinedBehaviorSanitizer (preset asan) and plays many bot
 # runs in one process: any sanitizer report, a leak at exit, a run that times out or a live heap that grows
-# more than 10 % from run 20 to the last run fails it.
+# more than 10 % from the baseline run (--baseline-run, default 20) to the last run fails it.
 # Usage: scripts/soak.sh [soak options, e.g. --runs 50 --seed 3]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-"$root/scripts/setup.sh"
-cd "$root"
-cmake --preset asan >/dev/null
-cmake --build --preset asan --target dollrun_soak
+"$root/scripts/build.sh" asan dollrun_soak
 
 data="$(mktemp -d "${TMPDIR:-/tmp}/dollrun-soak-XXXXXX")"
 trap 'rm -rf "$data"' EXIT

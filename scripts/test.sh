@@ -1,32 +1,57 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: the unit, end-to-end and reliability tests (CTest), the fuzz
-# targets for a bounded time, and the sanitizer soak, which builds and plays beside the rest.
+# Sets up, builds and runs every kind of check, each sized to keep the whole run short: the unit, end-to-end and
+# reliability tests (CTest; the crash test deals DOLLRUN_CRASH_KILLS kills, default 30), each fuzz target for
+# DOLLRUN_FUZZ_SECONDS (default 15) and the sanitizer soak (40 runs, the live heap compared from run 10 on).
+# Ends with the wall seconds of each step. The full-size runs are commands of their own (README, Tests).
 # With arguments, only CTest runs, with them (e.g. scripts/test.sh -R Autoplay or -L reliability).
-# DOLLRUN_FUZZ_SECONDS sets each fuzz target's time (default 60).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 cd "$root"
+export DOLLRUN_CRASH_KILLS="${DOLLRUN_CRASH_KILLS:-30}"
 
 if (( $# > 0 )); then
   "$root/scripts/build.sh" dev
   exec ctest --preset dev "$@"
 fi
 
+# "step seconds" for each step, told at the end.
+times=()
+timed() {
+  local step="$1" start=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  times+=("$step $((SECONDS - start))")
+  return "$status"
+}
+
 mkdir -p build
 soakLog="$root/build/soak.log"
-# In a process group of its own, so stopping this script stops the soak's build or game too.
-setsid "$root/scripts/soak.sh" >"$soakLog" 2>&1 &
-soak=$!
-trap 'kill -- "-$soak" 2>/dev/null || true' EXIT
+soakSeconds="$root/build/soak.seconds"
+# The sanitizer build comes first, so that the soak, one process on one core, plays while the dev build keeps
+# the other cores busy: on two cores that finishes soonest of the orders, and the tests then have the machine.
+timed "build asan" "$root/scripts/build.sh" asan dollrun_soak
+soak() {
+  local start=$SECONDS status=0
+  "$root/scripts/soak.sh" --runs 40 --baseline-run 10 || status=$?
+  echo "$((SECONDS - start))" >"$soakSeconds"
+  return "$status"
+}
+# In a process group of its own (job control), so that stopping this script stops the soak too.
+set -m
+soak </dev/null >"$soakLog" 2>&1 &
+soakPid=$!
+set +m
+trap 'kill -- "-$soakPid" 2>/dev/null || true' EXIT
 
 status=0
-"$root/scripts/build.sh" dev
-ctest --preset dev || status=1
-"$root/scripts/fuzz.sh" "${DOLLRUN_FUZZ_SECONDS:-60}" || status=1
+timed "build dev" "$root/scripts/build.sh" dev
+timed "ctest" ctest --preset dev || status=1
+timed "build fuzz" "$root/scripts/build-fuzz.sh"
+timed "fuzz" "$root/scripts/fuzz.sh" "${DOLLRUN_FUZZ_SECONDS:-15}" || status=1
 
 echo "soak: waiting for the sanitizer soak (log: $soakLog)"
-if wait "$soak"; then
+if wait "$soakPid"; then
   tail -n 3 "$soakLog"
 else
   echo "soak FAILED:" >&2
@@ -34,4 +59,11 @@ else
   status=1
 fi
 trap - EXIT
+times+=("soak $(cat "$soakSeconds")")
+
+echo "time: wall seconds of each step (the soak played beside the steps after build asan)"
+for entry in "${times[@]}"; do
+  printf '  %-10s %6d\n' "${entry% *}" "${entry##* }"
+done
+printf '  %-10s %6d\n' total "$SECONDS"
 exit "$status"

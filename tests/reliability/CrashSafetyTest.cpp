@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -46,6 +47,13 @@ int SavedInt(const std::map<std::string, std::string>& saved, const std::string&
     return found == saved.end() ? fallback : std::stoi(found->second);
 }
 
+// DOLLRUN_CRASH_KILLS when set (the test command deals fewer to keep its run short), else the full count.
+int KillCount() {
+    constexpr int kFullCount = 100;
+    const char* set = std::getenv("DOLLRUN_CRASH_KILLS");
+    return set ? std::stoi(set) : kFullCount;
+}
+
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 // Waits until the game has reported a run (true), or has ended or hung without one (false).
@@ -62,7 +70,7 @@ bool AwaitReport(ProcessRunner& game) {
 // moment, the store must stay a sound database, the next start must come up and play on from what was saved,
 // and saved progress must never go back. Nothing the bot does spends gold, so gold may only grow.
 TEST(CrashSafety, KillsAtAnyMomentNeverCostSavedProgress) {
-    constexpr int kKills = 100;
+    const int kills = KillCount();
     constexpr int kSavedGold = 777;
     const std::string kName = "Mina";
     TempDir data;
@@ -79,7 +87,7 @@ TEST(CrashSafety, KillsAtAnyMomentNeverCostSavedProgress) {
     int gold = kSavedGold;
     int level = 0;
     int afterRunEnds = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         const auto moment = static_cast<Moment>(pickMoment(random));
         const std::string where = "kill " + std::to_string(kill) + " (" + ToString(moment) + ")";
         ProcessRunner game;

@@ -1,6 +1,5 @@
 // Many bot runs in one process, booted as the program boots: under the sanitizers any memory fault or leak
 // stops it, and a heap that keeps growing from run to run fails it.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,11 +21,11 @@ namespace {
 
 // The most the live heap may grow from the baseline run to the last run.
 constexpr double kAllowedGrowth = 0.10;
-// Runs before the baseline warm the caches (pools, templates, fonts) that are filled once.
-constexpr int kBaselineRun = 20;
 
 struct Options {
     int runs = 200;
+    // Runs up to the baseline warm the caches (pools, templates, fonts) that are filled once.
+    int baselineRun = 20;
     std::optional<std::string> dataDir;
     uint32_t seed = 1;
 };
@@ -34,10 +33,15 @@ struct Options {
 std::optional<int> Parse(int argc, char** argv, Options& out) {
     CLI::App app{"Plays many bot runs in one process and checks that the live heap stays steady."};
     app.add_option("--runs", out.runs, "Runs to play (default 200)")->check(CLI::PositiveNumber);
+    app.add_option("--baseline-run", out.baselineRun,
+                   "Run whose live heap the last run's is compared with; must come before the last (default 20)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", out.dataDir, "Folder for the saved state (default: a new temporary folder)");
     app.add_option("--seed", out.seed, "Seed of the random source (default 1)");
     try {
         app.parse(argc, argv);
+        // A baseline at the last run would compare that run with itself and pass whatever the heap did.
+        if (out.baselineRun >= out.runs) throw CLI::ValidationError("--baseline-run", "must be less than --runs");
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
@@ -65,9 +69,9 @@ HeapSample SampleHeap() {
 
 double Growth(std::size_t from, std::size_t to) { return static_cast<double>(to) / static_cast<double>(from) - 1.0; }
 
-// Growth of the whole live heap from the baseline run to the last run; false when it grew too much.
-bool HeapSteady(const std::vector<HeapSample>& heap) {
-    const std::size_t baselineRun = std::min<std::size_t>(kBaselineRun, heap.size());
+// Growth of the whole live heap from the baseline run (counted from 1) to the last run; false when it grew too
+// much.
+bool HeapSteady(const std::vector<HeapSample>& heap, std::size_t baselineRun) {
     const HeapSample& baseline = heap[baselineRun - 1];
     const HeapSample& last = heap.back();
     const double growth = Growth(baseline.total, last.total);
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         if (static_cast<int>(heap.size()) != options.runs) return;
         // Judged while the game still holds what it grew, so the profile shows the holders.
-        heapSteady = HeapSteady(heap);
+        heapSteady = HeapSteady(heap, static_cast<std::size_t>(options.baselineRun));
         if (!heapSteady) Doll::PrintLiveHeapProfile();
     };
 

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ (scripts/build-fuzz.sh) and runs each for a bounded time, as many at
-# once as there are cores; fails when any target crashes. The inputs that crashed are kept in build/fuzz/crashes.
+# Builds the libFuzzer targets of fuzz/ (in the sanitized build, preset asan) and runs each for a bounded time,
+# as many at once as there are cores; fails when any target crashes. The inputs that crashed are kept in
+# build/asan/fuzz/crashes.
 # Usage: scripts/fuzz.sh [seconds-per-target]   (default 60)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
-build="$root/build/fuzz"
-
-"$root/scripts/build-fuzz.sh"
+build="$root/build/asan/fuzz"
 
 # Each target and the dictionary it mutates with (none for the plain list text).
 targets=(prefs_list:none saved_json_list:json data_asset:json course_file:json remote_config:json)
 
-# Runs one target; its output goes to build/fuzz/<name>.log.
+"$root/scripts/build.sh" asan $(printf 'fuzz_%s ' "${targets[@]%%:*}")
+
+# Runs one target; its output goes to build/asan/fuzz/<name>.log.
 fuzz() {
   local name="${1%%:*}" dict="${1#*:}"
   # Inputs found on the way go to the build tree; the seeds in the repository stay as written.

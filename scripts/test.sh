@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every kind of check, each sized to keep the whole run short: the unit, end-to-end and
+# Sets up, builds and runs every kind of check, each sized to keep the whole run short. One sanitized build
+# (preset asan: clang with AddressSanitizer + UndefinedBehaviorSanitizer) serves the unit, end-to-end and
 # reliability tests (CTest; the crash test deals DOLLRUN_CRASH_KILLS kills, default 30), each fuzz target for
-# DOLLRUN_FUZZ_SECONDS (default 15) and the sanitizer soak (40 runs, the live heap compared from run 10 on).
+# DOLLRUN_FUZZ_SECONDS (default 15) and the soak (40 runs, the live heap compared from run 10 on), which plays
+# beside the rest. Then the game itself is built as players build it (preset dev) and plays 60 frames.
 # Ends with the wall seconds of each step. The full-size runs are commands of their own (README, Tests).
-# With arguments, only CTest runs, with them (e.g. scripts/test.sh -R Autoplay or -L reliability).
+# With arguments, only CTest runs on the dev build, with them (e.g. scripts/test.sh -R Autoplay or -L reliability).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -25,30 +27,36 @@ timed() {
   return "$status"
 }
 
+status=0
+timed "build asan" "$root/scripts/build.sh" asan
+
 mkdir -p build
 soakLog="$root/build/soak.log"
 soakSeconds="$root/build/soak.seconds"
-# The sanitizer build comes first, so that the soak, one process on one core, plays while the dev build keeps
-# the other cores busy: on two cores that finishes soonest of the orders, and the tests then have the machine.
-timed "build asan" "$root/scripts/build.sh" asan dollrun_soak
 soak() {
   local start=$SECONDS status=0
   "$root/scripts/soak.sh" --runs 40 --baseline-run 10 || status=$?
   echo "$((SECONDS - start))" >"$soakSeconds"
   return "$status"
 }
-# In a process group of its own (job control), so that stopping this script stops the soak too.
+# The soak is one process on one core: it plays while the other steps keep the other cores busy. In a process
+# group of its own (job control), so that stopping this script stops the soak too.
 set -m
 soak </dev/null >"$soakLog" 2>&1 &
 soakPid=$!
 set +m
 trap 'kill -- "-$soakPid" 2>/dev/null || true' EXIT
 
-status=0
-timed "build dev" "$root/scripts/build.sh" dev
-timed "ctest" ctest --preset dev || status=1
-timed "build fuzz" "$root/scripts/build-fuzz.sh"
+timed "ctest" ctest --preset asan || status=1
 timed "fuzz" "$root/scripts/fuzz.sh" "${DOLLRUN_FUZZ_SECONDS:-15}" || status=1
+smoke() {
+  local data
+  data="$(mktemp -d)"
+  "$root/build/dev/dollrun" --headless --frames 60 --data-dir "$data"
+  rm -rf "$data"
+}
+timed "build dev" "$root/scripts/build.sh" dev dollrun || status=1
+timed "play" smoke || status=1
 
 echo "soak: waiting for the sanitizer soak (log: $soakLog)"
 if wait "$soakPid"; then
@@ -59,7 +67,7 @@ else
   status=1
 fi
 trap - EXIT
-times+=("soak $(cat "$soakSeconds")")
+times+=("soak $(cat "$soakSeconds" 2>/dev/null || echo 0)")
 
 echo "time: wall seconds of each step (the soak played beside the steps after build asan)"
 for entry in "${times[@]}"; do

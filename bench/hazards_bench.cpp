@@ -101,7 +101,7 @@ void BM_DollTargetSearch(benchmark::State& state) {
     DollRace race(1000.0f);
     for (auto _ : state) race.fov->FindVisibleTargets();
     state.counters["seen"] = static_cast<double>(race.fov->inFOVTargets.size());
-    state.counters["red"] = race.boss->canLaserd ? 1 : 0;
+    state.counters["red"] = race.boss->canLasered ? 1 : 0;
 }
 BENCHMARK(BM_DollTargetSearch)->Unit(benchmark::kMicrosecond);
 
@@ -111,7 +111,7 @@ void BM_RaceFrameDollActive100Runners(benchmark::State& state) {
     DollRace race(1000.0f);
     for (auto _ : state) race.engine.RunFrame(kFrame);
     state.counters["bodies"] = race.engine.FindSystem<Platform::PhysicsSystem>()->bodyCount();
-    state.counters["red"] = race.boss->canLaserd ? 1 : 0;
+    state.counters["red"] = race.boss->canLasered ? 1 : 0;
 }
 BENCHMARK(BM_RaceFrameDollActive100Runners)->Unit(benchmark::kMicrosecond);
 

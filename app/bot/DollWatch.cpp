@@ -46,7 +46,7 @@ bool DollWatch::Warned(const HazardMap& map, const glm::vec3& p) {
         const Boss* doll = ref.Get();
         if (!doll || !InSight(*doll, p)) continue;
         const Platform::MeshRenderer* cone = doll->fieldMesh.Get();
-        if ((cone && cone->enabled()) || doll->canLaserd) return true;
+        if ((cone && cone->enabled()) || doll->canLasered) return true;
     }
     return false;
 }

@@ -81,7 +81,7 @@ GameObject* BuildDollPiece(const PieceParams& p, Transform& parent) {
     boss->timerotate = p.Float("timerotate", 0.6f);
     boss->timeWaitToResetHead = p.Float("timeWaitToResetHead", 2.0f);
     boss->timeWaitToStartRotate = p.Float("timeWaitToStartRotate", 4.0f);
-    boss->timeLaserd = p.Float("timeLazed", 5.0f);
+    boss->timeLasered = p.Float("timeLazed", 5.0f);
     boss->deltaLaserTime = p.Float("deltaLazeTime", 0.05f);
     boss->fov = fov;
     auto* judge = root->AddComponent<BossView>();

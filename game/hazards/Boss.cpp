@@ -27,7 +27,7 @@ Platform::Routine Boss::CoRotateHead() {
     while (isRotate) {
         // Green light comes back: whoever was condemned and not yet shot is spared.
         ShowField(false);
-        canLaserd = false;
+        canLasered = false;
         NPCsToDie.Clear();
         co_await WaitForSeconds{Platform::Random::Range(0.0f, timeWaitToResetHead)};
 
@@ -46,9 +46,9 @@ Platform::Routine Boss::CoRotateHead() {
                 .SetLink(gameObject())
                 .OnComplete([this] {
                     SetFieldMaterial(fieldMatDanger);
-                    canLaserd = true;
+                    canLasered = true;
                 });
-        co_await WaitForSeconds{timeLaserd + timerotate};
+        co_await WaitForSeconds{timeLasered + timerotate};
     }
 }
 
@@ -56,7 +56,7 @@ void Boss::Update() {
     if (coolDown > 0.0f) coolDown -= Platform::Time::deltaTime();
     if (NPCsToDie.empty() || coolDown > 0.0f) return;
     if (NPC* npc = NPCsToDie.PopNext()) {
-        LaserdCharacter(npc);
+        LaseredCharacter(npc);
         coolDown = deltaLaserTime;
     }
 }
@@ -65,7 +65,7 @@ void Boss::SetQueueToDie(NPC* npc) { NPCsToDie.Push(npc); }
 
 bool Boss::CheckContain(const NPC* npc) const { return NPCsToDie.Contains(npc); }
 
-void Boss::LaserdCharacter(Character* character) {
+void Boss::LaseredCharacter(Character* character) {
     if (!character || character->isDied) return;
     Platform::Transform* eye = laserPoint[static_cast<size_t>(Platform::Random::Range(0, 2))];
     if (Platform::GameObject* beam = Platform::Instantiate(laser)) {
@@ -73,7 +73,7 @@ void Boss::LaserdCharacter(Character* character) {
         if (auto* shot = beam->GetComponent<Laser>())
             shot->SetInfo(aim->position(), eye ? eye->position() : transform().position());
     }
-    character->SetLaserd();
+    character->SetLasered();
 }
 
 void Boss::ShowField(bool visible) {

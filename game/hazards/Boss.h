@@ -23,7 +23,7 @@ class FieldOfView;
 class NPC;
 
 // The doll playing red light, green light. Its head turns away (green light: runners may run) and back; while
-// the head turns back the warning cone shows, and from the moment it is back until `timeLaserd` later the
+// the head turns back the warning cone shows, and from the moment it is back until `timeLasered` later the
 // cone turns to danger and the doll shoots (red light). Condemned NPCs fall one every `deltaLaserTime`; the
 // red phase ends with the queue emptied.
 class Boss : public Platform::Component {
@@ -38,19 +38,19 @@ public:
     float timerotate = 0.6f;              // seconds of one head turn
     float timeWaitToResetHead = 2.0f;     // upper bound of the pause before the head turns away
     float timeWaitToStartRotate = 4.0f;   // seconds of green light
-    float timeLaserd = 5.0f;               // seconds of red light
+    float timeLasered = 5.0f;               // seconds of red light
     float deltaLaserTime = 0.05f;          // seconds between two NPC shots
     Platform::ObjRef<FieldOfView> fov;
     CondemnedQueue NPCsToDie;
     float coolDown = 0.0f;
-    bool canLaserd = false;
+    bool canLasered = false;
     bool isRotate = false;
     Platform::RoutineHandle rotateRoutine;
 
     void SetQueueToDie(NPC* npc);
     bool CheckContain(const NPC* npc) const;
     // Shoots a live runner: a beam from one eye, picked at random, and the doll's mark.
-    void LaserdCharacter(Character* character);
+    void LaseredCharacter(Character* character);
 
     void Start() override;
     void Update() override;

@@ -29,7 +29,7 @@ void BossView::Start() {
 
 void BossView::OnSeen(const FieldOfView::Seen& seen) {
     Boss* doll = boss.Get();
-    if (seen.empty() || !doll || !doll->canLaserd) return;
+    if (seen.empty() || !doll || !doll->canLasered) return;
     judged_.clear();
     for (const auto& ref : seen) {
         Platform::Collider* collider = ref.Get();
@@ -50,7 +50,7 @@ void BossView::Judge(Boss& doll, Character& runner) {
     if (runner.IsReachedGoal()) return;
     auto* npc = dynamic_cast<NPC*>(&runner);
     if (!npc) {
-        if (runner.IsRun()) doll.LaserdCharacter(&runner);
+        if (runner.IsRun()) doll.LaseredCharacter(&runner);
         return;
     }
     if (doll.CheckContain(npc)) return;

@@ -90,7 +90,7 @@ void Character::ResetProperties() {
     SetIdle();
     gameObject()->SetLayer(Layers::Runner);
     gameObject()->SetTag(Tags::Player);
-    isLaserd = false;
+    isLasered = false;
     isDied = false;
     if (trans) trans->gameObject()->SetActive(true);
     isReachedGoal = false;
@@ -188,9 +188,9 @@ DieEffect* Character::SpawnDeathBody(CauseOfDead cause, HatType hat, BodyType bo
     return corpse;
 }
 
-void Character::SetLaserd() {
-    if (isLaserd) return;
-    isLaserd = true;
+void Character::SetLasered() {
+    if (isLasered) return;
+    isLasered = true;
     if (fx_Die) fx_Die->Play();
     if (anim) anim->SetBool(Param::Run, false);
     if (dau) {

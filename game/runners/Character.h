@@ -53,7 +53,7 @@ public:
     Platform::Transform* body = nullptr;            // where the doll aims
     Platform::ObjRef<Platform::GameObject> dau;     // target mark over a runner the doll has marked
     bool isRun = false;
-    bool isLaserd = false;
+    bool isLasered = false;
     bool isDied = false;
     bool onJumping = false;  // a hop or a scripted walk is under way; the player cannot steer meanwhile
     Platform::ObjRef<GlassFloor> onGlassFloor;   // the glass tile it stands on (the tile sets it)
@@ -86,7 +86,7 @@ public:
     virtual void DieSaw();
     virtual void DieLaser();
     // The doll has marked this runner: it dies of her shot.
-    virtual void SetLaserd();
+    virtual void SetLasered();
     // Fallen off the course (off an edge, or into the gap of the glass bridge): only the cause is kept, the
     // body falls on.
     void FallOut(CauseOfDead cause);

@@ -140,7 +140,7 @@ void Player::ReachCheckpoint(Platform::GameObject* revivePoint) { revivePos = re
 
 void Player::OnTickableUpdated(float) {
     const GameController* gc = GameController::Instance();
-    if (isDied || isLaserd || (gc && gc->isWin) || isReachedGoal || onJumping) {
+    if (isDied || isLasered || (gc && gc->isWin) || isReachedGoal || onJumping) {
         Drive(RunnerControl::Halt());
         return;
     }

@@ -83,7 +83,7 @@ TEST_F(AutoplayBotGame, SurvivesTheDollLevelStandingStillWheneverSheLooksAtIt) {
             if (!doll) continue;
             // What the doll's search finds: within her reach and her cone, not hidden.
             const float away = glm::distance(doll->fov->transform().position(), runner.transform().position());
-            if (!doll->canLaserd || runner.IsReachedGoal() || away > doll->fov->viewRadius ||
+            if (!doll->canLasered || runner.IsReachedGoal() || away > doll->fov->viewRadius ||
                 !doll->fov->IsInFOV(runner.transform()))
                 continue;
             ++watchedFrames;
@@ -113,6 +113,7 @@ TEST_F(AutoplayBotGame, MovesItsRunnerOnlyThroughTheStick) {
                runner.playerinfo.State >= 1.0f;
     };
     int steered = 0;
+    int blocked = 0;
     for (int f = 0; f < 60 * 10 && reports.empty(); ++f) {
         const bool before = steerable();
         Step();
@@ -120,9 +121,16 @@ TEST_F(AutoplayBotGame, MovesItsRunnerOnlyThroughTheStick) {
         const Player& runner = Runner();
         const glm::vec2 wanted = glm::vec2(stick->Horizontal(), stick->Vertical()) * runner.playerinfo.SpeedMove;
         const glm::vec3 v = runner.Rig()->velocity();
-        ASSERT_NEAR(glm::distance(glm::vec2(v.x, v.z), wanted), 0.0f, 1e-4f) << "frame " << f;
+        const glm::vec2 moved(v.x, v.z);
+        // Run head-on into a table or a runner, he stands: the solid stopped him, not the stick.
+        if (stick->held() && glm::length(moved) < 1e-3f) {
+            ++blocked;
+            continue;
+        }
+        ASSERT_NEAR(glm::distance(moved, wanted), 0.0f, 1e-4f) << "frame " << f;
         if (stick->held()) ++steered;
     }
+    EXPECT_LT(blocked, steered / 20) << "the runner stood with the stick pushed too often";
     EXPECT_GT(steered, 60 * 3) << "the bot hardly steered";
 }
 

@@ -189,7 +189,7 @@ TEST_F(AutoplayBotSteering, StopsForTheDollWithinTheReactionTimeAndStandsWhileSh
         } else if (goes > 0) {
             EXPECT_EQ(watch.EarlyInGreen(now, 1.0f), now - goneAt < 1.0f) << now;
         }
-        if (boss->canLaserd) {
+        if (boss->canLasered) {
             ++redFrames;
             EXPECT_TRUE(held) << "running in red light at " << now;
         }
@@ -217,8 +217,8 @@ TEST_F(AutoplayBotSteering, HeedsOnlyTheDollThatFacesTheRunner) {
     int passedOnly = 0, greens = 0;
     for (int f = 0; f < static_cast<int>(25.0f / kFrame); ++f) {
         Step();
-        const bool aheadWarns = ahead->fieldMesh->enabled() || ahead->canLaserd;
-        const bool passedWarns = passed->fieldMesh->enabled() || passed->canLaserd;
+        const bool aheadWarns = ahead->fieldMesh->enabled() || ahead->canLasered;
+        const bool passedWarns = passed->fieldMesh->enabled() || passed->canLasered;
         if (passedWarns && !aheadWarns) ++passedOnly;
         if (!aheadWarns) ++greens;
         EXPECT_EQ(DollWatch::Warned(map, runner), aheadWarns) << Platform::Time::time();

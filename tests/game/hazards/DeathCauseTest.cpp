@@ -42,7 +42,7 @@ protected:
         switch (killer) {
             case Killer::Saw: runner.transform().SetPosition(saw->transform().position() * glm::vec3(1, 0, 1)); break;
             case Killer::Fence: runner.transform().SetPosition({0, 0, 20}); break;
-            case Killer::Doll: doll->LaserdCharacter(&runner); break;
+            case Killer::Doll: doll->LaseredCharacter(&runner); break;
         }
         StepSeconds(0.2f);
     }
@@ -50,7 +50,7 @@ protected:
     void MeetAllAgain(Character& runner) {
         saw->OnTriggerEnter(*runner.col);
         fence->OnTriggerEnter(*runner.col);
-        doll->LaserdCharacter(&runner);
+        doll->LaseredCharacter(&runner);
     }
 
     SawBlade* saw = nullptr;

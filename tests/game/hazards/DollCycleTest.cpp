@@ -45,7 +45,7 @@ protected:
         for (int f = 0; f * kFrame < seconds; ++f) {
             Step();
             const Platform::MeshRenderer* cone = boss->fieldMesh.Get();
-            out.push_back({(f + 1) * kFrame, boss->canLaserd, cone->enabled(), cone->sharedMaterial() == danger,
+            out.push_back({(f + 1) * kFrame, boss->canLasered, cone->enabled(), cone->sharedMaterial() == danger,
                            boss->head->localEulerAngles().y});
         }
         return out;
@@ -100,7 +100,7 @@ TEST_F(HazardDollCycle, TheConeWarnsWhileTheHeadTurnsBackAndIsDangerousOnlyInRed
 TEST_F(HazardDollCycle, ADollDestroyedWhileHerHeadTurnsBackLeavesNothingRunning) {
     StepSeconds(kTurn + kGreen + kTurn * 0.5f);
     ASSERT_TRUE(boss->fieldMesh->enabled());
-    ASSERT_FALSE(boss->canLaserd);
+    ASSERT_FALSE(boss->canLasered);
     const Platform::ObjRef<Boss> ref(boss);
     Platform::Destroy(doll);
     Step();

@@ -32,7 +32,7 @@ protected:
         boss = doll->GetComponent<Boss>();
         view = doll->GetComponent<BossView>();
         boss->SetEnabled(false);
-        boss->canLaserd = true;
+        boss->canLasered = true;
     }
     ~HazardDollJudge() override { GameData::SetShared(original_); }
 
@@ -118,7 +118,7 @@ TEST_F(HazardDollJudge, ThePlayerIsShotOnlyWhileRunningInRedLight) {
         Player* player = SpawnPlayer({0, 0, 30});
         player->Drive({.run = c.running});
         if (c.atGoal) player->SetIsReachedGoal(true);
-        boss->canLaserd = c.red;
+        boss->canLasered = c.red;
         view->OnSeen(SeenOf({player}));
         EXPECT_EQ(player->isDied, c.shot) << "running " << c.running << " red " << c.red << " at goal " << c.atGoal;
         if (c.shot) {
@@ -155,7 +155,7 @@ TEST_F(HazardDollJudge, ARunnerLayerColliderWithoutARunnerIsPassedOver) {
 
 TEST_F(HazardDollJudge, GreenLightSparesEveryone) {
     StopChance(0.0f);
-    boss->canLaserd = false;
+    boss->canLasered = false;
     NPC* npc = NPCIn(AIState::Move);
     view->OnSeen(SeenOf({npc}));
     EXPECT_FALSE(boss->CheckContain(npc));

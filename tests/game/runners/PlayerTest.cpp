@@ -132,10 +132,10 @@ TEST_F(PlayerRunner, ReviveComesBackBehindThePlaceOfDeathOrAtTheCheckpoint) {
 
 TEST_F(PlayerRunner, ALaserDeathDisablesTheJoystickAndASawDeathHidesTheBody) {
     Player* laserd = SpawnPlayer({-1, 0, 0});
-    laserd->SetLaserd();
+    laserd->SetLasered();
     EXPECT_EQ(laserd->causeOfDead(), CauseOfDead::ByLaser);
     EXPECT_FALSE(joystick->isEnabled());
-    EXPECT_TRUE(laserd->isLaserd);
+    EXPECT_TRUE(laserd->isLasered);
     EXPECT_TRUE(laserd->isDied);
     Player* sawn = SpawnPlayer({1, 0, 0});
     sawn->Die(CauseOfDead::BySaw);

@@ -3,7 +3,8 @@
 # (preset asan: clang with AddressSanitizer + UndefinedBehaviorSanitizer) serves the unit, end-to-end and
 # reliability tests (CTest; the crash test deals DOLLRUN_CRASH_KILLS kills, default 30), each fuzz target for
 # DOLLRUN_FUZZ_SECONDS (default 15) and the soak (40 runs, the live heap compared from run 10 on), which plays
-# beside the rest. Then the game itself is built as players build it (preset dev) and plays 60 frames.
+# beside the rest. Then the game alone is built with gcc, the players' compiler (preset gcc, unoptimised to
+# build fast), and plays 60 headless frames.
 # Ends with the wall seconds of each step. The full-size runs are commands of their own (README, Tests).
 # With arguments, only CTest runs on the dev build, with them (e.g. scripts/test.sh -R Autoplay or -L reliability).
 set -euo pipefail
@@ -52,10 +53,10 @@ timed "fuzz" "$root/scripts/fuzz.sh" "${DOLLRUN_FUZZ_SECONDS:-15}" || status=1
 smoke() {
   local data
   data="$(mktemp -d)"
-  "$root/build/dev/dollrun" --headless --frames 60 --data-dir "$data"
+  "$root/build/gcc/dollrun" --headless --frames 60 --data-dir "$data"
   rm -rf "$data"
 }
-timed "build dev" "$root/scripts/build.sh" dev dollrun || status=1
+timed "build gcc" "$root/scripts/build.sh" gcc dollrun || status=1
 timed "play" smoke || status=1
 
 echo "soak: waiting for the sanitizer soak (log: $soakLog)"

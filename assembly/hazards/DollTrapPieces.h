@@ -14,8 +14,8 @@ class PieceParams;
 //
 //   kind        params (defaults)                                what it builds
 //   Doll        scale 1.5, timerotate 0.6, timeWaitToResetHead 2,   the doll facing -z (towards the start) with
-//               timeWaitToStartRotate 4, timeLasered 5,            her view cone on the ground in front of her,
-//               deltaLaserTime 0.05, viewRadius 50, viewAngle 90,   playing red light, green light; she stands
+//               timeWaitToStartRotate 4, timeLazed 5,              her view cone on the ground in front of her,
+//               deltaLazeTime 0.05, viewRadius 50, viewAngle 90,   playing red light, green light; she stands
 //               meshResolution 10, edgeResolveIterations 1,        on a solid base, so place her beside the
 //               edgeDstThreshold 0.5                               track or past its end
 //   Saw         length 4, offset 0.5                             a fixed saw on a short rail along local z

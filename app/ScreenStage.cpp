@@ -1,9 +1,12 @@
 #include "app/ScreenStage.h"
 
+#include <algorithm>
+
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/runners/Player.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/UiPanel.h"
 #include "ui/UIMainManager.h"
@@ -11,7 +14,9 @@
 namespace Doll {
 namespace {
 
-// Real seconds each staged moment lasts: runners under way, and the end screen's own animations played.
+// Seconds each staged moment lasts: runners under way, and the end screen's own animations played. They are
+// counted as the game counts them, a slow frame adding at most the engine's longest step, so that a loaded
+// machine (a sanitized build on two cores) still sees the animations to their end.
 constexpr double kRunSeconds = 1.5;
 constexpr double kSettleSeconds = 1.6;
 // What the staged run brings to its end screen.
@@ -38,10 +43,11 @@ void ScreenStage::EndFrame() {
     GameController* game = GameController::Instance();
     UIMainManager* ui = UIMainManager::Instance();
     if (!game || !ui || phase_ == Phase::Shown) return;
-    const double now = Platform::Time::unscaledTime();
+    const Platform::TimeState& clock = Platform::Engine::Current().time();
+    phaseElapsed_ += std::min(clock.unscaledDeltaTime, clock.maximumDeltaTime);
     const auto next = [&](Phase phase) {
         phase_ = phase;
-        phaseStart_ = now;
+        phaseElapsed_ = 0.0;
     };
     switch (phase_) {
         case Phase::WaitLevel:
@@ -60,7 +66,7 @@ void ScreenStage::EndFrame() {
             next(Phase::Running);
             return;
         case Phase::Running:
-            if (now - phaseStart_ < kRunSeconds) return;
+            if (phaseElapsed_ < kRunSeconds) return;
             if (screen_ == Screen::Ingame) {
                 next(Phase::Settling);
                 return;
@@ -73,7 +79,7 @@ void ScreenStage::EndFrame() {
             if (FullyShown(ui->endGameCanvas)) next(Phase::Settling);
             return;
         case Phase::Settling:
-            if (now - phaseStart_ < kSettleSeconds) return;
+            if (phaseElapsed_ < kSettleSeconds) return;
             phase_ = Phase::Shown;
             shownAt_ = Platform::Time::frameCount();
             return;

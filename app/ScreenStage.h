@@ -29,7 +29,7 @@ private:
 
     Screen screen_;
     Phase phase_ = Phase::WaitLevel;
-    double phaseStart_ = 0.0;  // unscaled seconds
+    double phaseElapsed_ = 0.0;  // seconds in the phase, each frame counted up to the longest step
     std::optional<uint64_t> shownAt_;
 };
 

@@ -1,12 +1,10 @@
 #include "assembly/scenes/GameScenes.h"
 
-#include "assembly/course/CourseKit.h"
 #include "assembly/hazards/HazardBuilders.h"
 #include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
 #include "game/course/CourseBuilder.h"
-#include "game/course/PieceKit.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
@@ -80,8 +78,8 @@ void BuildGameScene(Scene& scene) {
 
 void RegisterGameScenes(Platform::World& world, const Tamsort::ServiceSettings& services) {
     Tamsort::RegisterServiceTemplates(world.templates(), services);
-    // The piece kinds first: reading the level databases checks every course's pieces against them.
-    RegisterPieceKinds(PieceKit::Shared());
+    // Every designed level, base level and course module read with the level databases (the piece kinds are
+    // registered before any content is read, at start-up).
     (void)GameData::Shared();
     RegisterCourseTemplates(world.templates());
     RegisterRunnerTemplates(world.templates());

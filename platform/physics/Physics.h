@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -61,6 +62,10 @@ public:
                                              const glm::quat& orientation = glm::quat(1, 0, 0, 0),
                                              int layerMask = kAllLayers,
                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Whether the bounds of a collider whose object carries `tag` come within `radius` of `point`: a cast that
+    // only cares about colliders of one tag need not be made where none can be reached.
+    static bool AnyTaggedNear(std::string_view tag, const glm::vec3& point, float radius);
 
     // Default (0, -9.81, 0).
     static glm::vec3 gravity();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct ColliderNode {
     uint64_t version = UINT64_MAX;                  // transform world version last picked up
     glm::vec3 builtScale{1.0f};
     int layer = 0;
+    std::string tag;  // its object's tag when last indexed
     bool trigger = false;
     bool concave = false;
     float volume = 0.0f;
@@ -87,6 +89,8 @@ struct PairState {
     ObjRef<Collider> a, b;
     bool trigger = false;
     uint64_t seenStep = 0;
+    size_t enterEvent = 0;  // the step's Enter event, while seenStep is the step that made the pair
+    uint64_t enterStep = UINT64_MAX;
 };
 
 struct ContactEvent {
@@ -121,6 +125,17 @@ struct PhysicsSystem::Impl {
     std::vector<std::unique_ptr<detail::ColliderNode>> colliders;
     std::vector<std::unique_ptr<detail::BodyNode>> bodies;
     std::map<detail::PairKey, detail::PairState> pairs;
+    // Colliders by their object's tag, for the casts that care about one tag only (few tags are in use).
+    struct Tagged {
+        std::string tag;
+        std::vector<detail::ColliderNode*> nodes;
+    };
+    std::vector<Tagged> tagged;
+    std::vector<detail::ContactEvent> stepEvents;  // kept between steps for its storage
+    // Transform::trackedChanges() at the last sync, and whether something else (a MovePosition, a compound to
+    // rebuild) wants the next sync to run anyway.
+    uint64_t syncedChanges = 0;
+    bool syncPending = true;
     std::array<uint32_t, 32> layerCollides{};  // bit j of row i: layers i and j collide
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     uint64_t steps = 0;
@@ -137,6 +152,8 @@ struct PhysicsSystem::Impl {
     void ApplyBodySettings(detail::BodyNode& b);
     void CleanPairs(btCollisionObject* o);
     btCollisionObject* ObjectOf(const detail::ColliderNode& n) const;
+    void IndexTag(detail::ColliderNode& n);
+    void UnindexTag(detail::ColliderNode& n);
 
     // Poses.
     void ColliderWorldPose(const detail::ColliderNode& n, glm::vec3& pos, glm::quat& rot) const;
@@ -154,9 +171,11 @@ struct PhysicsSystem::Impl {
     bool ObjectAwake(const detail::ColliderNode& n) const;
     void GatherContacts(std::vector<detail::ContactEvent>& events);
     void EndPairsOf(const Collider& c, std::vector<detail::ContactEvent>& events);
-    void Deliver(std::vector<detail::ContactEvent>& events);
+    void Deliver(const std::vector<detail::ContactEvent>& events);
     void DeliverSide(Collider& self, Rigidbody* selfRb, Collider& other, Rigidbody* otherRb,
                      const detail::ContactEvent& e, bool sideA);
+    // Whether a component of the collider's object, or of its rigidbody's object, handles any of `hooks`.
+    static bool Handled(const detail::ColliderNode& n, uint8_t hooks);
 
     // Queries.
     struct Filter {

@@ -414,6 +414,22 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(const glm::vec3& center, flo
     return out;
 }
 
+bool PhysicsSystem::AnyTaggedNear(std::string_view tag, const glm::vec3& point, float radius) {
+    if (autoSyncTransforms_) impl_->Sync();
+    const auto list = std::find_if(impl_->tagged.begin(), impl_->tagged.end(),
+                                   [&](const Impl::Tagged& t) { return t.tag == tag; });
+    if (list == impl_->tagged.end()) return false;
+    for (const ColliderNode* n : list->nodes) {
+        const btCollisionObject* o = impl_->ObjectOf(*n);
+        const btBroadphaseProxy* proxy = o ? o->getBroadphaseHandle() : nullptr;
+        if (!proxy) continue;
+        const glm::vec3 nearest = glm::clamp(point, ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax));
+        const glm::vec3 d = nearest - point;
+        if (glm::dot(d, d) <= radius * radius) return true;
+    }
+    return false;
+}
+
 std::vector<Collider*> PhysicsSystem::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                                  const glm::quat& rotation, int layerMask,
                                                  QueryTriggerInteraction triggers) {
@@ -490,6 +506,10 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
     return s && s->GetIgnoreLayerCollision(layer1, layer2);
+}
+bool Physics::AnyTaggedNear(std::string_view tag, const glm::vec3& point, float radius) {
+    PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();
+    return s && s->AnyTaggedNear(tag, point, radius);
 }
 bool Physics::queriesHitTriggers() {
     PhysicsSystem* s = Engine::FindCurrent<PhysicsSystem>();

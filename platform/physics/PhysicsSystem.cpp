@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/scene/GameObject.h"
@@ -98,10 +99,12 @@ PhysicsSystem::Impl::~Impl() {
     for (auto& c : colliders)
         if (c->object) world->removeCollisionObject(c->object.get());
     for (auto& c : colliders) {
+        c->collider->transform().Untrack();
         c->collider->node_ = nullptr;
         c->collider->system_ = nullptr;
     }
     for (auto& b : bodies) {
+        b->rb->transform().Untrack();
         b->rb->node_ = nullptr;
         b->rb->system_ = nullptr;
     }
@@ -117,6 +120,18 @@ btCollisionObject* PhysicsSystem::Impl::ObjectOf(const ColliderNode& n) const {
     if (n.object) return n.object.get();
     if (n.body && n.childIndex >= 0) return n.body->body.get();
     return nullptr;
+}
+
+void PhysicsSystem::Impl::IndexTag(ColliderNode& n) {
+    n.tag = n.collider->gameObject()->tag();
+    auto list = std::find_if(tagged.begin(), tagged.end(), [&](const Tagged& t) { return t.tag == n.tag; });
+    if (list == tagged.end()) list = tagged.insert(tagged.end(), Tagged{n.tag, {}});
+    list->nodes.push_back(&n);
+}
+
+void PhysicsSystem::Impl::UnindexTag(ColliderNode& n) {
+    for (Tagged& list : tagged)
+        if (list.tag == n.tag) std::erase(list.nodes, &n);
 }
 
 BodyNode* PhysicsSystem::Impl::FindBody(const Collider& c) const {
@@ -445,12 +460,20 @@ void PhysicsSystem::Impl::CleanPairs(btCollisionObject* o) {
 // Impl: poses
 
 void PhysicsSystem::Impl::Sync() {
+    // Queries sync before they look: most find that nothing has moved since the last one.
+    if (!syncPending && Transform::trackedChanges() == syncedChanges) return;
+    syncPending = false;
+    syncedChanges = Transform::trackedChanges();
     for (auto& owned : colliders) {
         ColliderNode& n = *owned;
         GameObject* go = n.collider->gameObject();
         if (go->layer() != n.layer) {
             n.layer = go->layer();
             CleanPairs(ObjectOf(n));
+        }
+        if (go->tag() != n.tag) {
+            UnindexTag(n);
+            IndexTag(n);
         }
         const Transform& t = n.collider->transform();
         const uint64_t v = t.worldVersion();
@@ -612,7 +635,6 @@ bool PhysicsSystem::Impl::ObjectAwake(const ColliderNode& n) const {
 }
 
 void PhysicsSystem::Impl::GatherContacts(std::vector<ContactEvent>& events) {
-    std::map<PairKey, size_t> entered;
     const int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -620,62 +642,72 @@ void PhysicsSystem::Impl::GatherContacts(std::vector<ContactEvent>& events) {
         if (count == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // The points of one manifold mostly belong to one pair: look it up once for them.
+        const ColliderNode* last0 = nullptr;
+        const ColliderNode* last1 = nullptr;
+        auto it = pairs.end();
+        bool swap = false;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             ColliderNode* c0 = Resolve(o0, p.m_index0);
             ColliderNode* c1 = Resolve(o1, p.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
-            if ((c0->trigger || c1->trigger) ? p.getDistance() > kTriggerTouchDistance
-                                             : p.getDistance() > m->getContactBreakingThreshold())
+            const bool trigger = c0->trigger || c1->trigger;
+            if (trigger ? p.getDistance() > kTriggerTouchDistance : p.getDistance() > m->getContactBreakingThreshold())
                 continue;
-            const uint64_t k0 = detail::HandleKey(c0->collider);
-            const uint64_t k1 = detail::HandleKey(c1->collider);
-            const bool swap = k0 > k1;
-            ColliderNode* a = swap ? c1 : c0;
-            ColliderNode* b = swap ? c0 : c1;
-            const PairKey key = swap ? PairKey{k1, k0} : PairKey{k0, k1};
-            auto it = pairs.find(key);
-            if (it == pairs.end()) {
-                PairState state;
-                state.a = a->ref;
-                state.b = b->ref;
-                state.trigger = a->trigger || b->trigger;
-                state.seenStep = steps;
-                it = pairs.emplace(key, state).first;
-                ContactEvent e;
-                e.kind = ContactEvent::Enter;
-                e.trigger = state.trigger;
-                e.key = key;
-                e.a = a->ref;
-                e.b = b->ref;
-                e.rbA = a->body ? a->body->rb : nullptr;
-                e.rbB = b->body ? b->body->rb : nullptr;
-                e.velocityA = a->body ? a->body->preVelocity : glm::vec3(0.0f);
-                e.velocityB = b->body ? b->body->preVelocity : glm::vec3(0.0f);
-                entered[key] = events.size();
-                events.push_back(std::move(e));
-            } else if (it->second.seenStep != steps) {
-                it->second.seenStep = steps;
-                if (it->second.trigger) {
-                    ContactEvent e;
-                    e.kind = ContactEvent::Stay;
-                    e.trigger = true;
+            if (c0 != last0 || c1 != last1) {
+                last0 = c0;
+                last1 = c1;
+                const uint64_t k0 = detail::HandleKey(c0->collider);
+                const uint64_t k1 = detail::HandleKey(c1->collider);
+                swap = k0 > k1;
+                ColliderNode* a = swap ? c1 : c0;
+                ColliderNode* b = swap ? c0 : c1;
+                const PairKey key = swap ? PairKey{k1, k0} : PairKey{k0, k1};
+                it = pairs.find(key);
+                if (it == pairs.end()) {
+                    PairState state;
+                    state.a = a->ref;
+                    state.b = b->ref;
+                    state.trigger = trigger;
+                    state.seenStep = steps;
+                    state.enterStep = steps;
+                    state.enterEvent = events.size();
+                    it = pairs.emplace(key, state).first;
+                    ContactEvent& e = events.emplace_back();
+                    e.kind = ContactEvent::Enter;
+                    e.trigger = trigger;
                     e.key = key;
-                    e.a = it->second.a;
-                    e.b = it->second.b;
+                    e.a = a->ref;
+                    e.b = b->ref;
                     e.rbA = a->body ? a->body->rb : nullptr;
                     e.rbB = b->body ? b->body->rb : nullptr;
-                    events.push_back(std::move(e));
+                    e.velocityA = a->body ? a->body->preVelocity : glm::vec3(0.0f);
+                    e.velocityB = b->body ? b->body->preVelocity : glm::vec3(0.0f);
+                } else if (it->second.seenStep != steps) {
+                    it->second.seenStep = steps;
+                    // A trigger pair stays every step; the event is made only for a side that listens.
+                    if (it->second.trigger && (Handled(*a, kTriggerStayHook) || Handled(*b, kTriggerStayHook))) {
+                        ContactEvent& e = events.emplace_back();
+                        e.kind = ContactEvent::Stay;
+                        e.trigger = true;
+                        e.key = key;
+                        e.a = it->second.a;
+                        e.b = it->second.b;
+                        e.rbA = a->body ? a->body->rb : nullptr;
+                        e.rbB = b->body ? b->body->rb : nullptr;
+                    }
                 }
             }
-            if (auto en = entered.find(key); en != entered.end() && !events[en->second].trigger) {
+            const PairState& state = it->second;
+            if (state.enterStep == steps && !state.trigger) {
                 // Normal on B points from o1 to o0; the pair's A side wants it pointing from B to A.
                 const glm::vec3 normal = ToGlm(p.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
                 ContactPoint cp;
                 cp.point = (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f;
                 cp.normal = normal;
                 cp.separation = p.getDistance();
-                events[en->second].contactsForA.push_back(cp);
+                events[state.enterEvent].contactsForA.push_back(cp);
             }
         }
     }
@@ -730,7 +762,7 @@ void PhysicsSystem::Impl::EndPairsOf(const Collider& c, std::vector<ContactEvent
     }
 }
 
-void PhysicsSystem::Impl::Deliver(std::vector<ContactEvent>& events) {
+void PhysicsSystem::Impl::Deliver(const std::vector<ContactEvent>& events) {
     for (const ContactEvent& e : events) {
         auto live = [&] {
             if (!e.a || !e.b) return false;
@@ -743,48 +775,98 @@ void PhysicsSystem::Impl::Deliver(std::vector<ContactEvent>& events) {
     }
 }
 
-void PhysicsSystem::Impl::DeliverSide(Collider& self, Rigidbody* selfRb, Collider& other, Rigidbody* otherRb,
-                                      const ContactEvent& e, bool sideA) {
-    const ObjRef<Collider> selfRef(&self);
-    const ObjRef<Collider> otherRef(&other);
-    Collision collision;
-    if (!e.trigger) {
-        collision.collider = &other;
-        collision.gameObject = other.gameObject();
-        collision.transform = &other.transform();
-        collision.rigidbody = otherRb;
-        collision.relativeVelocity = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
-        collision.contacts.reserve(e.contactsForA.size());
-        for (ContactPoint cp : e.contactsForA) {
-            if (!sideA) cp.normal = -cp.normal;
-            cp.thisCollider = &self;
-            cp.otherCollider = &other;
-            collision.contacts.push_back(cp);
+namespace {
+
+uint8_t HookOf(const ContactEvent& e) {
+    if (e.trigger) {
+        switch (e.kind) {
+            case ContactEvent::Enter: return kTriggerEnterHook;
+            case ContactEvent::Stay: return kTriggerStayHook;
+            case ContactEvent::Exit: return kTriggerExitHook;
         }
     }
-    GameObject* objects[2] = {self.gameObject(), nullptr};
-    if (selfRb && selfRb->gameObject() != self.gameObject()) objects[1] = selfRb->gameObject();
-    std::vector<ObjRef<GameObject>> targets;
-    for (GameObject* o : objects)
-        if (o) targets.emplace_back(o);
+    return e.kind == ContactEvent::Enter ? kCollisionEnterHook : e.kind == ContactEvent::Exit ? kCollisionExitHook : 0;
+}
+
+bool ObjectHandles(const GameObject& o, uint8_t hooks) {
+    for (const auto& c : o.components())
+        if (c->Handles(hooks)) return true;
+    return false;
+}
+
+// The components of one object that handle a hook, taken before the first is called (a callback may add
+// or destroy components). Objects have a few components: the list lives on the stack unless it is long.
+class Receivers {
+public:
+    Receivers(const GameObject& o, uint8_t hook) {
+        for (const auto& c : o.components())
+            if (c->Handles(hook)) Add(c.get());
+    }
+    size_t size() const { return count_; }
+    Component* operator[](size_t i) const { return i < kInline ? inline_[i].Get() : more_[i - kInline].Get(); }
+
+private:
+    static constexpr size_t kInline = 8;
+    void Add(Component* c) {
+        if (count_ < kInline)
+            inline_[count_] = c;
+        else
+            more_.emplace_back(c);
+        ++count_;
+    }
+    std::array<ObjRef<Component>, kInline> inline_{};
+    std::vector<ObjRef<Component>> more_;
+    size_t count_ = 0;
+};
+
+}  // namespace
+
+bool PhysicsSystem::Impl::Handled(const ColliderNode& n, uint8_t hooks) {
+    const GameObject* own = n.collider->gameObject();
+    if (ObjectHandles(*own, hooks)) return true;
+    const GameObject* bodyObject = n.body ? n.body->rb->gameObject() : nullptr;
+    return bodyObject && bodyObject != own && ObjectHandles(*bodyObject, hooks);
+}
+
+void PhysicsSystem::Impl::DeliverSide(Collider& self, Rigidbody* selfRb, Collider& other, Rigidbody* otherRb,
+                                      const ContactEvent& e, bool sideA) {
+    const uint8_t hook = HookOf(e);
+    const ObjRef<Collider> selfRef(&self);
+    const ObjRef<Collider> otherRef(&other);
+    const ObjRef<GameObject> targets[2] = {
+        self.gameObject(), selfRb && selfRb->gameObject() != self.gameObject() ? selfRb->gameObject() : nullptr};
+    // What a collision callback receives, made once for the first receiver.
+    std::optional<Collision> collision;
     for (const auto& target : targets) {
         GameObject* o = target.Get();
         if (!o || o->destroyRequested()) continue;
-        std::vector<ObjRef<Component>> receivers;
-        for (Component* c : o->GetComponents<Component>()) receivers.emplace_back(c);
-        for (const auto& ref : receivers) {
+        const Receivers receivers(*o, hook);
+        for (size_t i = 0; i < receivers.size(); ++i) {
             if (!selfRef || !otherRef) return;
-            Component* c = ref.Get();
+            Component* c = receivers[i];
             if (!c || c->gameObject()->destroyRequested()) continue;
-            if (e.trigger) {
-                switch (e.kind) {
-                    case ContactEvent::Enter: c->OnTriggerEnter(other); break;
-                    case ContactEvent::Stay: c->OnTriggerStay(other); break;
-                    case ContactEvent::Exit: c->OnTriggerExit(other); break;
+            if (!e.trigger && !collision) {
+                collision.emplace();
+                collision->collider = &other;
+                collision->gameObject = other.gameObject();
+                collision->transform = &other.transform();
+                collision->rigidbody = otherRb;
+                collision->relativeVelocity = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+                collision->contacts.reserve(e.contactsForA.size());
+                for (ContactPoint cp : e.contactsForA) {
+                    if (!sideA) cp.normal = -cp.normal;
+                    cp.thisCollider = &self;
+                    cp.otherCollider = &other;
+                    collision->contacts.push_back(cp);
                 }
-            } else {
-                if (e.kind == ContactEvent::Enter) c->OnCollisionEnter(collision);
-                if (e.kind == ContactEvent::Exit) c->OnCollisionExit(collision);
+            }
+            switch (hook) {
+                case kTriggerEnterHook: c->OnTriggerEnter(other); break;
+                case kTriggerStayHook: c->OnTriggerStay(other); break;
+                case kTriggerExitHook: c->OnTriggerExit(other); break;
+                case kCollisionEnterHook: c->OnCollisionEnter(*collision); break;
+                case kCollisionExitHook: c->OnCollisionExit(*collision); break;
+                default: break;
             }
         }
     }
@@ -821,9 +903,12 @@ void PhysicsSystem::Step(float dt) {
     if (dt > 0.0f) m.world->stepSimulation(dt, 0, dt);
     ++m.steps;
     m.WriteBack();
-    std::vector<ContactEvent> events;
+    // The step's events in the kept storage; a step run from inside a callback gets storage of its own.
+    std::vector<ContactEvent> events = std::move(m.stepEvents);
+    events.clear();
     m.GatherContacts(events);
     m.Deliver(events);
+    m.stepEvents = std::move(events);
 }
 
 glm::vec3 PhysicsSystem::gravity() const { return impl_->gravity; }
@@ -871,8 +956,11 @@ void PhysicsSystem::Add(Collider& c) {
     node->ref = &c;
     c.node_ = node.get();
     c.system_ = this;
+    c.transform().Track();
+    impl_->syncPending = true;
     ColliderNode& n = *node;
     impl_->colliders.push_back(std::move(node));
+    impl_->IndexTag(n);
     impl_->Attach(n);
     if (n.body && n.body->compoundDirty) impl_->RebuildCompound(*n.body);
 }
@@ -883,6 +971,9 @@ void PhysicsSystem::Remove(Collider& c) {
     std::vector<ContactEvent> exits;
     impl_->EndPairsOf(c, exits);
     impl_->Detach(*n);
+    impl_->UnindexTag(*n);
+    c.transform().Untrack();
+    impl_->syncPending = true;
     c.node_ = nullptr;
     c.system_ = nullptr;
     std::erase_if(impl_->colliders, [&](const auto& p) { return p.get() == n; });
@@ -906,6 +997,8 @@ void PhysicsSystem::Add(Rigidbody& rb) {
     node->ref = &rb;
     rb.node_ = node.get();
     rb.system_ = this;
+    rb.transform().Track();
+    impl_->syncPending = true;
     BodyNode& b = *node;
     impl_->bodies.push_back(std::move(node));
     // Colliders already in the world that now belong to this body move over.
@@ -941,6 +1034,8 @@ void PhysicsSystem::Remove(Rigidbody& rb) {
         n->body = nullptr;
     }
     b->followers.clear();
+    rb.transform().Untrack();
+    impl_->syncPending = true;
     rb.node_ = nullptr;
     rb.system_ = nullptr;
     std::unique_ptr<BodyNode> owned;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -65,6 +66,8 @@ public:
                                          QueryTriggerInteraction triggers);
     std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
                                       int layerMask, QueryTriggerInteraction triggers);
+
+    bool AnyTaggedNear(std::string_view tag, const glm::vec3& point, float radius);
 
     int colliderCount() const;
     int bodyCount() const;

@@ -210,6 +210,7 @@ void Rigidbody::MovePosition(const glm::vec3& p) {
         return;
     }
     node_->hasMovePosition = true;
+    node_->owner->syncPending = true;
     node_->movePosition = p;
 }
 
@@ -219,6 +220,7 @@ void Rigidbody::MoveRotation(const glm::quat& r) {
         return;
     }
     node_->hasMoveRotation = true;
+    node_->owner->syncPending = true;
     node_->moveRotation = glm::normalize(r);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/loop/Routine.h"
@@ -12,6 +13,19 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// Hooks a component's class may override, as bits: the world calls the frame hooks and the physics world the
+// contact hooks only on components whose class overrides them (a crowd has thousands that override none).
+enum ComponentHook : uint8_t {
+    kTriggerEnterHook = 1 << 0,
+    kTriggerStayHook = 1 << 1,
+    kTriggerExitHook = 1 << 2,
+    kCollisionEnterHook = 1 << 3,
+    kCollisionExitHook = 1 << 4,
+    kFixedUpdateHook = 1 << 5,
+    kUpdateHook = 1 << 6,
+    kLateUpdateHook = 1 << 7,
+};
 
 // A behaviour attached to a GameObject. The engine calls the hooks below in its fixed order:
 // Awake (once, when the object is first active), OnEnable, Start (once, before the first Update),
@@ -30,6 +44,8 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const { return live_; }
     int executionOrder() const { return executionOrder_; }
+    // Whether the component's class overrides any of `hooks` (ComponentHook bits).
+    bool Handles(uint8_t hooks) const { return (hooks_ & hooks) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -63,12 +79,37 @@ private:
     GameObject* gameObject_ = nullptr;
     int executionOrder_ = 0;
     uint64_t sequence_ = 0;
+    uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool destroyRequested_ = false;
 };
+
+// The hooks class T overrides. `&T::Hook` names Component's own member unless T or a base between overrides
+// it; an override T does not make public cannot be named here and counts as one.
+template <class T>
+constexpr uint8_t HooksOf() {
+    using Trigger = void (Component::*)(Collider&);
+    using Contact = void (Component::*)(const Collision&);
+    using Frame = void (Component::*)();
+    uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>; })
+        hooks |= kTriggerEnterHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Trigger>; })
+        hooks |= kTriggerStayHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Trigger>; })
+        hooks |= kTriggerExitHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), Contact>; })
+        hooks |= kCollisionEnterHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), Contact>; })
+        hooks |= kCollisionExitHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Frame>; }) hooks |= kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Frame>; }) hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Frame>; }) hooks |= kLateUpdateHook;
+    return hooks;
+}
 
 }  // namespace Platform
 

@@ -18,9 +18,10 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder) {
+void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder, uint8_t hooks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->hooks_ = hooks;
     components_.push_back(std::move(component));
     scene_->world().Register(raw, executionOrder);
 }

@@ -27,10 +27,18 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        if (tag == tag_) return;
+        tag_ = std::move(tag);
+        transform_.NoteTrackedChange();
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        transform_.NoteTrackedChange();
+    }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -49,7 +57,7 @@ public:
         T* raw = component.get();
         int order = 0;
         if constexpr (requires { T::kExecutionOrder; }) order = T::kExecutionOrder;
-        Attach(std::move(component), order);
+        Attach(std::move(component), order, HooksOf<T>());
         return raw;
     }
 
@@ -95,7 +103,7 @@ private:
     friend class Transform;
 
     GameObject(Scene& scene, std::string name);
-    void Attach(std::unique_ptr<Component> component, int executionOrder);
+    void Attach(std::unique_ptr<Component> component, int executionOrder, uint8_t hooks);
     void OnParentChanged();
     void RefreshActiveInHierarchy();
     template <class T>

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+uint64_t Transform::trackedChanges_ = 0;
+
 glm::quat Transform::Euler(const glm::vec3& d) {
     const glm::vec3 r = glm::radians(d);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
@@ -98,8 +100,10 @@ void Transform::SetRotation(const glm::quat& r) {
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
-    SetPosition(p);
-    SetRotation(r);
+    // One change for the whole subtree, where SetPosition and SetRotation would make two.
+    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+    MarkWorldDirty();
 }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -166,6 +170,7 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::MarkWorldDirty() {
     worldDirty_ = true;
     ++worldVersion_;
+    NoteTrackedChange();
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 

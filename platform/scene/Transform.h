@@ -69,6 +69,13 @@ public:
     // Grows whenever the world pose changes, directly or through a parent; lets other systems spot teleports.
     uint64_t worldVersion() const { return worldVersion_; }
 
+    // A system that mirrors transforms elsewhere (the physics world its colliders and bodies) tracks them: any
+    // change to a tracked transform's world pose or to its object's layer advances trackedChanges(), so that
+    // the mirror tells in one comparison that nothing it copies has changed since it last looked.
+    void Track() { ++trackers_; }
+    void Untrack() { --trackers_; }
+    static uint64_t trackedChanges() { return trackedChanges_; }
+
     static glm::quat Euler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
@@ -77,7 +84,12 @@ private:
     friend class GameObject;
     friend class World;
     void MarkWorldDirty();
+    void NoteTrackedChange() {
+        if (trackers_) ++trackedChanges_;
+    }
     void DetachFromParent();
+
+    static uint64_t trackedChanges_;  // one count for the process, so that every mirror may compare with it
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -88,6 +100,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
     uint64_t worldVersion_ = 0;
+    uint32_t trackers_ = 0;
 };
 
 }  // namespace Platform

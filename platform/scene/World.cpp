@@ -120,7 +120,7 @@ void World::EndConstruction() {
 void World::Register(Component* component, int executionOrder) {
     component->executionOrder_ = executionOrder;
     component->sequence_ = nextSequence_++;
-    pending_.push_back({executionOrder, component->sequence_, ObjRef<Component>(component)});
+    pending_.push_back({executionOrder, component->sequence_, ObjRef<Component>(component), component->hooks_});
     if (constructionDepth_ > 0)
         constructed_.emplace_back(component);
     else if (component->gameObject()->activeInHierarchy())
@@ -283,10 +283,11 @@ void World::RunStarts() {
 }
 
 template <class Hook>
-void World::ForEachLive(Hook hook) {
+void World::ForEachLive(Hook hook, uint8_t only) {
     // Components added during this pass wait for the next phase (and their Start).
     const size_t count = ordered_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (only && !(ordered_[i].hooks & only)) continue;
         Component* c = ordered_[i].component.Get();
         if (c && c->live_ && c->started_ && !c->destroyRequested_ && !c->gameObject_->destroyRequested_) hook(*c);
     }
@@ -294,17 +295,17 @@ void World::ForEachLive(Hook hook) {
 
 void World::RunFixedUpdate() {
     RunStarts();
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive([](Component& c) { c.FixedUpdate(); }, kFixedUpdateHook);
 }
 
 void World::RunUpdate() {
     RunStarts();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive([](Component& c) { c.Update(); }, kUpdateHook);
 }
 
 void World::RunLateUpdate() {
     MergePending();
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive([](Component& c) { c.LateUpdate(); }, kLateUpdateHook);
 }
 
 void World::SendApplicationFocus(bool hasFocus) {

@@ -93,6 +93,7 @@ private:
         int order;
         uint64_t sequence;
         ObjRef<Component> component;
+        uint8_t hooks;  // the component's ComponentHook bits, to pass over it without looking it up
     };
 
     void Register(Component* component, int executionOrder);
@@ -103,8 +104,9 @@ private:
     void DestroyAllIn(Scene& scene);
     void MoveToScene(GameObject* object, Scene& scene);
     void MergePending();
+    // Every live, started component, in order; with `only`, just those that override one of those hooks.
     template <class Hook>
-    void ForEachLive(Hook hook);
+    void ForEachLive(Hook hook, uint8_t only = 0);
 
     static World* current_;
 

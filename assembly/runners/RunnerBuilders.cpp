@@ -98,6 +98,14 @@ void AddHats(const RunnerRig& rig, CharacterSkin& skin) {
     skin.hair = rig.hair;
 }
 
+// Once per physics world: NPC triggers pass through runners and through each other.
+void KeepRunnerTriggersApart() {
+    using Platform::Physics;
+    if (Physics::GetIgnoreLayerCollision(Layers::RunnerTrigger, Layers::Runner)) return;
+    Physics::IgnoreLayerCollision(Layers::RunnerTrigger, Layers::Runner);
+    Physics::IgnoreLayerCollision(Layers::RunnerTrigger, Layers::RunnerTrigger);
+}
+
 struct RunnerParts {
     GameObject* root = nullptr;
     RunnerRig rig;
@@ -168,7 +176,12 @@ GameObject* BuildNPC() {
     look.tracksuit = RunnerTuning::Shared().SuitColor(RunnerSprites().matAI);
     look.number = NextNumber();
     BuildBody(*npc, root, look, TeamType::Enemy);
-    auto* trigger = root->AddComponent<Platform::CapsuleCollider>();
+    // The trigger is for the gates and the goal, which find the runner above it. On a layer of its own it meets
+    // no other runner: no rule asks for that, and in a crowd every two neighbours would make a pair.
+    KeepRunnerTriggersApart();
+    GameObject* volume = Child(root->transform(), "Trigger");
+    volume->SetLayer(Layers::RunnerTrigger);
+    auto* trigger = volume->AddComponent<Platform::CapsuleCollider>();
     const RunnerTuning::Body& tuning = RunnerTuning::Shared().body;
     trigger->SetIsTrigger(true);
     trigger->SetRadius(tuning.triggerRadius);

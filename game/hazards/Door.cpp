@@ -9,10 +9,12 @@
 namespace Doll {
 
 void Door::OnTriggerEnter(Platform::Collider& other) {
-    Platform::GameObject* object = other.gameObject();
-    if (!object->CompareTag(Tags::Player) && !object->CompareTag(Tags::Pushed)) return;
-    auto* npc = object->GetComponentInParent<NPC>();
-    if (!npc || !passed_.First(*npc)) return;
+    // Any collider of the runner: its trigger sits on a child, the tag on the runner itself.
+    auto* npc = other.gameObject()->GetComponentInParent<NPC>();
+    if (!npc) return;
+    const Platform::GameObject* runner = npc->gameObject();
+    if (!runner->CompareTag(Tags::Player) && !runner->CompareTag(Tags::Pushed)) return;
+    if (!passed_.First(*npc)) return;
     npc->HoldAtGate(WaitOf(*npc), transform().position().z + kPullDistance, kPullSeconds);
 }
 

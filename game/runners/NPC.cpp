@@ -39,28 +39,14 @@ constexpr float kRayHeight = 0.056f;
 
 float SpeedOf(IntelligenceType type) { return RunnerConfig().speedBaseOnNPCType[static_cast<size_t>(type)]; }
 
-// The collider a one-unit ray meets first, when it carries the tag.
+// The collider a one-unit ray meets first, when it carries the tag. No ray is cast where nothing of that tag is
+// within reach (most of the course, for most tags).
 const Platform::RaycastHit* HitTagged(const glm::vec3& origin, const glm::vec3& direction, const char* tag,
                                       Platform::RaycastHit& hit) {
+    if (!Platform::Physics::AnyTaggedNear(tag, origin, kRayLength)) return nullptr;
     if (!Platform::Physics::Raycast(origin, direction, hit, kRayLength)) return nullptr;
     return hit.collider->gameObject()->CompareTag(tag) ? &hit : nullptr;
 }
-
-// An NPC's rays in one tick: nothing moves a transform between them, so the physics world picks up moved
-// transforms once for all of them instead of before every ray.
-class RayBatch {
-public:
-    RayBatch() : autoSync_(Platform::Physics::autoSyncTransforms()) {
-        Platform::Physics::SyncTransforms();
-        Platform::Physics::SetAutoSyncTransforms(false);
-    }
-    ~RayBatch() { Platform::Physics::SetAutoSyncTransforms(autoSync_); }
-    RayBatch(const RayBatch&) = delete;
-    RayBatch& operator=(const RayBatch&) = delete;
-
-private:
-    bool autoSync_;
-};
 
 void DestroyInLevel(NPC* npc) {
     GameController* gc = GameController::Instance();
@@ -139,7 +125,6 @@ void NPC::SetRotate(const glm::vec3& dir) { Drive({.face = dir}); }
 
 void NPC::Move(float dt) {
     RandomDirection(dt);
-    const RayBatch rays;
     if (intelligenceType != IntelligenceType::Ugly) {
         DodgeObstacles();
         // A saw to wait for has put it in Idle: no running this tick.

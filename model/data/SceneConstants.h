@@ -39,6 +39,8 @@ struct Layers {
     static constexpr int NPCBox = 14;
     static constexpr int Freeze = 15;
     static constexpr int LoseCheck = 16;
+    // An NPC's trigger: met by the course's gates and goal, never by runners.
+    static constexpr int RunnerTrigger = 17;
 
     static constexpr int DefaultMask = 1 << Default;
     static constexpr int TransparentFXMask = 1 << TransparentFX;
@@ -54,6 +56,7 @@ struct Layers {
     static constexpr int NPCBoxMask = 1 << NPCBox;
     static constexpr int FreezeMask = 1 << Freeze;
     static constexpr int LoseCheckMask = 1 << LoseCheck;
+    static constexpr int RunnerTriggerMask = 1 << RunnerTrigger;
 };
 
 struct SortingLayers {

@@ -34,6 +34,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"));
+    app.add_flag("--stats", out.stats,
+                 "Per-phase frame timing: drawn over the game, and with --headless or --offscreen printed at quit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -19,6 +19,7 @@ struct CommandLine {
     bool autoplay = false;       // a bot plays through the joystick
     std::optional<int> levels;   // with autoplay: this many runs, one report line each, then quit
     std::optional<std::string> screen;  // the game opened at one screen (--screen), a run staged for it
+    bool stats = false;  // per-phase frame timing: drawn over the game, summarised at quit without a display
 };
 
 // Parses argv. Answers an exit code when the program should stop now (0 after --help, 2 on bad input,

@@ -15,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/util/Log.h"
 #include "platform/util/Paths.h"
 #include "platform/util/Random.h"
@@ -149,6 +150,7 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
             Platform::Engine engine;
             AddEngineSystems(engine, SetupFor(cl, window != nullptr, std::move(bot)));
             if (window) LinkWindow(engine, *window);
+            if (cl.stats) engine.System<Platform::UiSystem>().SetFrameStatsShown(true);
             BootGame(engine);
             // A picture without a staged screen is of the demo scene.
             const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen);
@@ -161,6 +163,8 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
                 exitCode = RunWindowed(engine, *window, cl);
             engine.SendQuit();
             Platform::PlayerPrefs::Save();
+            // Nobody watches a headless or offscreen run: the timing goes to the output.
+            if (cl.stats && (cl.headless || cl.offscreen)) std::cout << engine.frameStats().Summary() << std::flush;
         } else {
             exitCode = 1;
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -67,20 +68,43 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-// The loop order, one frame:
+namespace {
+
+// Wall time of the frame's phases, each measured from where the previous one ended.
+class PhaseClock {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit PhaseClock(PhaseTimes& times) : times_(times), mark_(Clock::now()) {}
+    void End(FramePhase phase) {
+        const Clock::time_point now = Clock::now();
+        times_[phase] = std::chrono::duration<double>(now - mark_).count();
+        mark_ = now;
+    }
+
+private:
+    PhaseTimes& times_;
+    Clock::time_point mark_;
+};
+
+}  // namespace
+
+// The loop order, one frame (the phases timed in frameStats are named after each step):
 //   1. time advances (a slow frame advances game time by at most maximumDeltaTime);
-//   2. systems' BeginFrame (input snapshot);
+//   2. systems' BeginFrame (input snapshot)                                                  [input];
 //   3. fixed steps of fixedDeltaTime as scaled time allows: Start of new components, FixedUpdate,
-//      then systems' FixedStep (physics and its callbacks);
-//   4. Start of new components, then Update;
-//   5. routines waiting on time, frames or conditions;
-//   6. systems' AfterRoutines (tweens);
-//   7. LateUpdate;
-//   8. systems' Render;
-//   9. routines waiting for the end of the frame, systems' EndFrame, deferred destroys, scene load.
+//      then systems' FixedStep (physics and its callbacks)                                 [fixed steps];
+//   4. Start of new components, then Update                                                     [update];
+//   5. routines waiting on time, frames or conditions                                         [routines];
+//   6. systems' AfterRoutines (tweens)                                                            [tweens];
+//   7. LateUpdate                                                                          [late update];
+//   8. systems' Render                                                                            [render];
+//   9. routines waiting for the end of the frame, systems' EndFrame, deferred destroys, scene load
+//                                                                                         [end of frame].
 void Engine::RunFrame(float realDeltaTime) {
     World& w = *world_;
     TimeState& t = time_;
+    PhaseTimes phases;
+    PhaseClock clock(phases);
     const float real = std::max(0.0f, realDeltaTime);
     const float clamped = std::min(real, t.maximumDeltaTime);
     ++t.frameCount;
@@ -91,6 +115,7 @@ void Engine::RunFrame(float realDeltaTime) {
     w.routines().SetClock(t.time, t.unscaledTime, t.frameCount);
 
     for (auto& [slot, s] : systems_) s->BeginFrame();
+    clock.End(FramePhase::Input);
 
     fixedAccumulator_ += t.deltaTime;
     const float frameDelta = t.deltaTime;
@@ -104,16 +129,24 @@ void Engine::RunFrame(float realDeltaTime) {
         t.inFixedStep = false;
     }
     t.deltaTime = frameDelta;
+    clock.End(FramePhase::FixedSteps);
 
     w.RunUpdate();
+    clock.End(FramePhase::Update);
     w.routines().ResumeFrameWaits();
+    clock.End(FramePhase::Routines);
     for (auto& [slot, s] : systems_) s->AfterRoutines(t.deltaTime, t.unscaledDeltaTime);
+    clock.End(FramePhase::Tweens);
     w.RunLateUpdate();
+    clock.End(FramePhase::LateUpdate);
     for (auto& [slot, s] : systems_) s->Render();
+    clock.End(FramePhase::Render);
     w.routines().ResumeEndOfFrameWaits();
     for (auto& [slot, s] : systems_) s->EndFrame();
     w.ProcessDestroys(t.time);
     w.ApplyPendingSceneLoad();
+    clock.End(FramePhase::EndOfFrame);
+    frameStats_.Add(phases);
 }
 
 void Engine::SetFocus(bool hasFocus) {

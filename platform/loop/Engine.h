@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/loop/EngineSystem.h"
+#include "platform/loop/FrameStats.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/World.h"
 
@@ -69,6 +70,9 @@ public:
 
     // One frame, realDeltaTime seconds after the previous one.
     void RunFrame(float realDeltaTime);
+    // How long each phase of the frames so far took (wall time), the last frame's included.
+    const FrameStats& frameStats() const { return frameStats_; }
+    FrameStats& frameStats() { return frameStats_; }
 
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -100,6 +104,7 @@ private:
     bool focused_ = true;
     bool paused_ = false;
     double fixedAccumulator_ = 0.0;
+    FrameStats frameStats_;
 };
 
 // The engine's application facade.

@@ -10,6 +10,8 @@
 namespace Platform {
 namespace {
 
+int g_builds = 0;  // programs built, for buildCount()
+
 GLuint Compile(GLenum type, std::string_view source, const std::string& name) {
     const GLuint shader = glCreateShader(type);
     const char* text = source.data();
@@ -34,7 +36,10 @@ ShaderProgram::~ShaderProgram() {
     if (program_ && GpuContext::Available()) glDeleteProgram(program_);
 }
 
+int ShaderProgram::buildCount() { return g_builds; }
+
 bool ShaderProgram::Build(std::string name, std::string_view vertexSource, std::string_view fragmentSource) {
+    ++g_builds;
     name_ = std::move(name);
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, name_);
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, name_);

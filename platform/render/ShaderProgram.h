@@ -19,6 +19,8 @@ public:
     // -1 for a uniform the compiler removed; setting it is then a no-op, as GL defines.
     int Uniform(const char* name) const;
     unsigned id() const { return program_; }
+    // Programs built in this process so far: a frame that builds one stalls on the driver's compiler.
+    static int buildCount();
 
 private:
     unsigned program_ = 0;

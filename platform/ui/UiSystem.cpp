@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GpuContext.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/FrameStatsOverlay.h"
 #include "platform/ui/ImGuiGlesRenderer.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiFonts.h"
@@ -238,6 +239,8 @@ const ImDrawData* UiSystem::BuildFrame(float dt) {
         painter.SetElement(node.pose, node.alpha, state ? state->StateTint() : Colors::White);
         ForEachGraphic(*node.object, [&](UiGraphic& g) { g.Draw(painter, *node.rect); });
     }
+    if (const Engine* engine = Engine::TryCurrent(); engine && frameStatsShown_)
+        DrawFrameStats(*ImGui::GetForegroundDrawList(), engine->frameStats(), std::max(12.0f, 30.0f * scale()));
     ImGui::Render();
     return ImGui::GetDrawData();
 }

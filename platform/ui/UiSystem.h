@@ -58,6 +58,10 @@ public:
     void BeginFrame() override;
     void Render() override;
 
+    // Whether the engine's per-phase frame timing is drawn over everything (the program's --stats).
+    void SetFrameStatsShown(bool shown) { frameStatsShown_ = shown; }
+    bool frameStatsShown() const { return frameStatsShown_; }
+
     // Lays out and records the frame's ImGui draw data without drawing it (Render does both).
     const ImDrawData* BuildFrame(float dt);
 
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<ImGuiGlesRenderer> gles_;
     uint32_t glesGeneration_ = 0;
     bool fontsDirty_ = true;
+    bool frameStatsShown_ = false;
 };
 
 }  // namespace Platform

@@ -99,10 +99,20 @@ TEST(AppProgram, BadCommandLineGivesAClearMessageAndExitCodeTwo) {
     }
 }
 
+TEST(AppProgram, StatsPrintThePhaseTimingsOfAHeadlessRunAtQuit) {
+    TempDir data;
+    auto r = ProcessRunner().Run({"--headless", "--frames", "20", "--stats", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("frame phases over 20 frames"), std::string::npos) << r.out;
+    for (const char* phase : {"input", "fixed steps", "update", "routines", "tweens", "late update", "render",
+                              "end of frame"})
+        EXPECT_NE(r.out.find(phase), std::string::npos) << phase;
+}
+
 TEST(AppProgram, HelpListsTheOptions) {
     auto r = ProcessRunner().Run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--log-level"})
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--log-level", "--stats"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

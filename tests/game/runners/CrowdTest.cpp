@@ -7,6 +7,9 @@
 
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "model/data/SceneConstants.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/util/Random.h"
 #include "tests/game/runners/RunnerFixture.h"
 
@@ -15,6 +18,14 @@ using namespace Doll;
 namespace {
 
 class Crowd : public DollTest::RunnerFixture {};
+
+// Which runners the trigger contacts of its object came from.
+struct TriggerWitness : Platform::Component {
+    std::vector<const Character*> met;
+    void OnTriggerEnter(Platform::Collider& other) override {
+        if (const auto* runner = other.gameObject()->GetComponentInParent<Character>()) met.push_back(runner);
+    }
+};
 
 TEST_F(Crowd, FortyNPCsRunAStraightTrackWithoutFallingOverEachOther) {
     Platform::Random::InitState(40);
@@ -38,6 +49,18 @@ TEST_F(Crowd, FortyNPCsRunAStraightTrackWithoutFallingOverEachOther) {
         EXPECT_GT(p.z, 30.0f) << "runner " << i << " made its way down the course";
         EXPECT_EQ(npc->AiBehaviour->GetCurrentState(), AIState::Move) << "runner " << i;
     }
+}
+
+TEST_F(Crowd, AnNPCsTriggerMeetsNoOtherRunnerShoulderToShoulder) {
+    NPC* a = SpawnNPC({0, 0, 0});
+    NPC* b = SpawnNPC({0.4f, 0, 0});  // the two triggers and bodies overlap
+    // Contacts of a collider on a child reach its rigidbody's object too.
+    auto* witness = a->gameObject()->AddComponent<TriggerWitness>();
+    Settle();
+    EXPECT_EQ(a->colTrigger->gameObject()->layer(), Layers::RunnerTrigger);
+    EXPECT_EQ(a->colTrigger->attachedRigidbody(), a->rig.Get());
+    for (const Character* runner : witness->met) EXPECT_NE(runner, b);
+    EXPECT_GT(glm::distance(a->transform().position(), b->transform().position()), 0.5f) << "the bodies still push apart";
 }
 
 }  // namespace

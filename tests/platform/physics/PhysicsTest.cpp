@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -587,6 +588,106 @@ TEST_F(PhysicsTest, AttachmentFollowsWhichComponentArrivesFirst) {
 }
 
 // Objects made before the physics system exists join it when it is created.
+// ---- what a query picks up before it looks ----
+
+// Queries between steps skip the sync when nothing they mirror has changed; each kind of change must still count.
+TEST_F(PhysicsTest, EveryKindOfChangeMadeBetweenTwoQueriesIsSeenByTheSecond) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& holder, GameObject& wall)> change;
+        bool hitAfter;  // a ray along +z, half a unit off the wall's centre
+    };
+    const std::vector<Case> cases = {
+        {"the wall moved aside", [](GameObject&, GameObject& w) { w.transform().SetPosition({5, 0, 5}); }, false},
+        {"its parent moved aside", [](GameObject& h, GameObject&) { h.transform().SetPosition({5, 0, 0}); }, false},
+        {"its parent shrunk", [](GameObject& h, GameObject&) { h.transform().SetLocalScale(glm::vec3(0.1f)); }, false},
+        {"the wall left the ray's layer", [](GameObject&, GameObject& w) { w.SetLayer(2); }, false},
+        {"its collider switched off", [](GameObject&, GameObject& w) { w.GetComponent<BoxCollider>()->SetEnabled(false); },
+         false},
+        {"its kinematic body moved", [](GameObject&, GameObject& w) { w.GetComponent<Rigidbody>()->MovePosition({5, 0, 5}); },
+         false},
+    };
+    const glm::vec3 kFrom{0.5f, 0, 0};
+    for (const Case& c : cases) {
+        GameObject* holder = GameObject::Create("holder");
+        GameObject* wall = Box("wall", {0, 0, 5}, {2, 2, 1});
+        wall->transform().SetParent(&holder->transform());
+        wall->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        EXPECT_TRUE(Physics::Raycast(kFrom, {0, 0, 1}, 10.0f)) << c.name;
+        EXPECT_TRUE(Physics::Raycast(kFrom, {0, 0, 1}, 10.0f)) << c.name << ": nothing changed";
+        c.change(*holder, *wall);
+        EXPECT_EQ(Physics::Raycast(kFrom, {0, 0, 1}, 10.0f), c.hitAfter) << c.name;
+        DestroyImmediate(holder);
+    }
+}
+
+TEST_F(PhysicsTest, AnyTaggedNearAnswersForCollidersOfTheTagWithinReach) {
+    GameObject* saw = Box("saw", {0, 0, 5}, {1, 1, 1}, /*trigger=*/true);
+    saw->SetTag("SawTrap");
+    Box("table", {0, 0, 20}, {1, 1, 1})->SetTag("Table");
+    EXPECT_TRUE(Physics::AnyTaggedNear("SawTrap", {0, 0, 4}, 1.0f));
+    EXPECT_FALSE(Physics::AnyTaggedNear("SawTrap", {0, 0, 2}, 1.0f)) << "out of reach";
+    EXPECT_FALSE(Physics::AnyTaggedNear("Laze Fence", {0, 0, 4}, 1.0f)) << "no collider of that tag";
+    EXPECT_FALSE(Physics::AnyTaggedNear("Table", {0, 0, 4}, 1.0f));
+    saw->transform().SetPosition({0, 0, 2.5f});
+    EXPECT_TRUE(Physics::AnyTaggedNear("SawTrap", {0, 0, 2}, 1.0f)) << "follows a move";
+    saw->SetTag("Untagged");
+    EXPECT_FALSE(Physics::AnyTaggedNear("SawTrap", {0, 0, 2}, 1.0f)) << "follows a tag change";
+    saw->SetTag("SawTrap");
+    saw->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::AnyTaggedNear("SawTrap", {0, 0, 2}, 1.0f)) << "a collider switched off is gone";
+}
+
+// ---- which components hear a contact ----
+
+struct EnterOnly : Component {
+    int enters = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+};
+struct Stays : Component {
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+};
+struct StaysToo : Stays {};
+class PrivateExit : public Component {
+    void OnTriggerExit(Collider&) override {}
+};
+struct Ticks : Component {
+    void Update() override {}
+};
+
+static_assert(HooksOf<Component>() == 0);
+static_assert(HooksOf<EnterOnly>() == kTriggerEnterHook);
+static_assert(HooksOf<StaysToo>() == kTriggerStayHook, "an override in a base between counts");
+static_assert(HooksOf<PrivateExit>() == kTriggerExitHook, "an override it keeps private counts");
+static_assert(HooksOf<Ticks>() == kUpdateHook);
+static_assert(HooksOf<ContactLog>() ==
+              (kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook | kCollisionEnterHook | kCollisionExitHook));
+
+TEST_F(PhysicsTest, AContactReachesTheComponentsThatHandleItOnTheColliderAndOnItsBodysObject) {
+    GameObject* gate = Box("gate", {0, 0, 5}, {4, 4, 1}, /*trigger=*/true);
+    auto* gateEnters = gate->AddComponent<EnterOnly>();
+    // The runner's trigger on a child: its contacts reach the child's components and the body's.
+    GameObject* runner = GameObject::Create("runner");
+    auto* rb = runner->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    auto* bodyStays = runner->AddComponent<StaysToo>();
+    GameObject* volume = GameObject::Create("volume");
+    volume->transform().SetParent(&runner->transform());
+    volume->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    auto* volumeLog = volume->AddComponent<ContactLog>();
+    Steps(1);
+    for (int i = 0; i < 100; ++i) {  // 10 units along z, through the gate and out
+        rb->SetVelocity({0, 0, 5});
+        Steps(1);
+    }
+    EXPECT_EQ(gateEnters->enters, 1);
+    EXPECT_EQ(volumeLog->enters, 1);
+    EXPECT_EQ(volumeLog->exits, 1);
+    EXPECT_GT(volumeLog->stays, 5);
+    EXPECT_EQ(bodyStays->stays, volumeLog->stays);
+}
+
 TEST(PhysicsSystemCreatedLate, AdoptsTheCollidersAndBodiesAlreadyThere) {
     Engine engine;
     GameObject* wall = GameObject::Create("wall");

@@ -11,6 +11,27 @@
 namespace Platform {
 
 uint64_t Transform::trackedChanges_ = 0;
+uint64_t Transform::localChanges_ = 0;
+
+uint64_t Transform::worldVersion() const {
+    uint64_t v = localVersion_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->localVersion_);
+    return v;
+}
+
+void Transform::Track() {
+    ++trackers_;
+    AddTrackedBelow(1);
+}
+
+void Transform::Untrack() {
+    --trackers_;
+    AddTrackedBelow(-1);
+}
+
+void Transform::AddTrackedBelow(int64_t count) {
+    for (Transform* t = this; t; t = t->parent_) t->trackedBelow_ = static_cast<uint32_t>(t->trackedBelow_ + count);
+}
 
 glm::quat Transform::Euler(const glm::vec3& d) {
     const glm::vec3 r = glm::radians(d);
@@ -168,14 +189,20 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::MarkWorldDirty() {
+    localVersion_ = ++localChanges_;
+    if (trackedBelow_) ++trackedChanges_;
+    if (!worldDirty_) MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
     worldDirty_ = true;
-    ++worldVersion_;
-    NoteTrackedChange();
-    for (Transform* child : children_) child->MarkWorldDirty();
+    for (Transform* child : children_)
+        if (!child->worldDirty_) child->MarkSubtreeDirty();
 }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (trackedBelow_) parent_->AddTrackedBelow(-static_cast<int64_t>(trackedBelow_));
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -189,7 +216,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(this);
+    if (newParent) {
+        newParent->children_.push_back(this);
+        if (trackedBelow_) newParent->AddTrackedBelow(trackedBelow_);
+    }
     if (worldPositionStays) {
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
         localScale_ = worldScale / parentScale;

@@ -67,13 +67,14 @@ public:
     int GetSiblingIndex() const;
 
     // Grows whenever the world pose changes, directly or through a parent; lets other systems spot teleports.
-    uint64_t worldVersion() const { return worldVersion_; }
+    // (The latest local change along the chain of parents: a move costs nothing for the subtree below it.)
+    uint64_t worldVersion() const;
 
     // A system that mirrors transforms elsewhere (the physics world its colliders and bodies) tracks them: any
-    // change to a tracked transform's world pose or to its object's layer advances trackedChanges(), so that
-    // the mirror tells in one comparison that nothing it copies has changed since it last looked.
-    void Track() { ++trackers_; }
-    void Untrack() { --trackers_; }
+    // change to a tracked transform's world pose or to its object's layer or tag advances trackedChanges(), so
+    // that the mirror tells in one comparison that nothing it copies has changed since it last looked.
+    void Track();
+    void Untrack();
     static uint64_t trackedChanges() { return trackedChanges_; }
 
     static glm::quat Euler(const glm::vec3& degrees);
@@ -83,13 +84,18 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // After a change of the local pose or the parent.
     void MarkWorldDirty();
+    void MarkSubtreeDirty();
     void NoteTrackedChange() {
         if (trackers_) ++trackedChanges_;
     }
+    void AddTrackedBelow(int64_t count);
     void DetachFromParent();
 
-    static uint64_t trackedChanges_;  // one count for the process, so that every mirror may compare with it
+    // One count each for the process, so that every mirror may compare with them.
+    static uint64_t trackedChanges_;
+    static uint64_t localChanges_;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -98,9 +104,11 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
+    // A dirty transform has only dirty descendants, so marking stops where it meets one.
     mutable bool worldDirty_ = true;
-    uint64_t worldVersion_ = 0;
+    uint64_t localVersion_ = 0;  // localChanges_ at the last local change
     uint32_t trackers_ = 0;
+    uint32_t trackedBelow_ = 0;  // trackers of this transform and its descendants
 };
 
 }  // namespace Platform

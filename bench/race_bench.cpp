@@ -2,13 +2,22 @@
 
 #include <epoxy/gl.h>
 
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "bench/support/InProcessGame.h"
 #include "game/course/CourseFile.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameData.h"
 #include "game/flow/Level.h"
+#include "game/runners/Character.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/scene/World.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -55,6 +64,111 @@ private:
     bool ok_ = false;
 };
 
+// Bullet alone stepping the race's runners: a capsule of each runner's size where the race has it now, moving
+// as it moves, on one flat ground. Each step the runners' horizontal velocities are held, as their steering
+// holds them; gravity, friction and sleeping are Bullet's, as in the game.
+class BareStep {
+public:
+    BareStep()
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+          groundShape_(btVector3(200.0f, 0.5f, 2000.0f)) {
+        world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        ground_.setCollisionShape(&groundShape_);
+        ground_.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0.0f, -0.5f, 0.0f)));
+        world_.addCollisionObject(&ground_);
+        for (Doll::Character* runner : Platform::FindObjectsOfType<Doll::Character>()) {
+            const Platform::Rigidbody* rig = runner->rig.Get();
+            const auto* capsule = dynamic_cast<const Platform::CapsuleCollider*>(runner->col.Get());
+            if (!rig || !capsule) continue;
+            const float radius = capsule->radius();
+            auto& body = runners_.emplace_back();
+            body.shape = std::make_unique<btCapsuleShape>(radius, std::max(0.0f, capsule->height() - 2.0f * radius));
+            const glm::vec3 at = runner->transform().TransformPoint(capsule->center());
+            btVector3 inertia;
+            body.shape->calculateLocalInertia(rig->mass(), inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(rig->mass(), nullptr, body.shape.get(), inertia);
+            info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z));
+            body.body = std::make_unique<btRigidBody>(info);
+            body.body->setAngularFactor(0.0f);
+            body.body->setSleepingThresholds(0.1f, 0.1f);
+            const glm::vec3 v = rig->velocity();
+            body.velocity = btVector3(v.x, 0.0f, v.z);
+            body.body->setLinearVelocity(btVector3(v.x, v.y, v.z));
+            world_.addRigidBody(body.body.get());
+        }
+    }
+    ~BareStep() {
+        for (auto& r : runners_) world_.removeRigidBody(r.body.get());
+        world_.removeCollisionObject(&ground_);
+    }
+    BareStep(const BareStep&) = delete;
+    BareStep& operator=(const BareStep&) = delete;
+
+    void Step(float dt) {
+        for (auto& r : runners_) {
+            const btVector3 v = r.body->getLinearVelocity();
+            r.body->setLinearVelocity(btVector3(r.velocity.x(), v.y(), r.velocity.z()));
+            if (!r.velocity.isZero()) r.body->activate();
+        }
+        world_.stepSimulation(dt, 0, dt);
+    }
+    int bodies() const { return static_cast<int>(runners_.size()); }
+
+private:
+    struct Runner {
+        std::unique_ptr<btCapsuleShape> shape;
+        std::unique_ptr<btRigidBody> body;
+        btVector3 velocity;
+    };
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    btBoxShape groundShape_;
+    btCollisionObject ground_;
+    std::vector<Runner> runners_;
+};
+
+// The race frame beside Bullet's bare step of the same bodies, alternating in one run so that both meet the same
+// load on a shared machine: frame_ms and bare_ms are their means, ratio the one over the other. (A frame at 60 Hz
+// runs five fixed steps of 0.02 s in six frames; the ratio compares a whole frame with one whole step.)
+void BM_RaceFrameVsBareStep(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    RaceSetup race(nullptr, static_cast<int>(state.range(0)));
+    if (!race.ok()) {
+        state.SkipWithError("the race did not load");
+        return;
+    }
+    BareStep bare;
+    const float fixedStep = race.engine().time().fixedDeltaTime;
+    double frameSeconds = 0.0;
+    double bareSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        race.engine().RunFrame(kFrame);
+        const auto framed = Clock::now();
+        bare.Step(fixedStep);
+        const auto stepped = Clock::now();
+        const double frame = std::chrono::duration<double>(framed - start).count();
+        frameSeconds += frame;
+        bareSeconds += std::chrono::duration<double>(stepped - framed).count();
+        state.SetIterationTime(frame);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = frameSeconds / n * 1e3;
+    state.counters["bare_ms"] = bareSeconds / n * 1e3;
+    state.counters["ratio"] = frameSeconds / bareSeconds;
+    state.counters["bodies"] = bare.bodies();
+}
+BENCHMARK(BM_RaceFrameVsBareStep)
+    ->ArgName("runners")
+    ->Arg(100)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(600);
+
 // One race frame, headless (simulation, AI, physics, ranking; nothing drawn); range(0) runners.
 void BM_RaceFrameHeadless(benchmark::State& state) {
     RaceSetup race(nullptr, static_cast<int>(state.range(0)));
@@ -87,12 +201,19 @@ void BM_RaceFrameOffscreen540x960_100Runners(benchmark::State& state) {
             return;
         }
         auto* render = race.engine().FindSystem<Platform::RenderSystem>();
+        // The race has drawn frames already: every program it needs is built.
+        const int programs = Platform::ShaderProgram::buildCount();
+        race.engine().frameStats().Reset();
         for (auto _ : state) {
             race.engine().RunFrame(kFrame);
             glFinish();
         }
+        const Platform::FrameStats& stats = race.engine().frameStats();
+        // The render phase's own CPU time: the GL calls made, without waiting for the picture (glFinish).
+        state.counters["render_cpu_ms"] = stats.MeanSeconds(Platform::FramePhase::Render) * 1e3;
         state.counters["draw_calls"] = render->stats().drawCalls;
         state.counters["mesh_renderers"] = render->stats().instances;
+        state.counters["programs_built_in_loop"] = Platform::ShaderProgram::buildCount() - programs;
     }
 }
 BENCHMARK(BM_RaceFrameOffscreen540x960_100Runners)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -34,9 +34,7 @@ void FrameStats::Add(const PhaseTimes& frame) {
     frameMax_ = std::max(frameMax_, total);
 }
 
-double FrameStats::MeanSeconds(FramePhase p) const {
-    return frames_ ? sum_[p] / static_cast<double>(frames_) : 0.0;
-}
+double FrameStats::MeanSeconds(FramePhase p) const { return frames_ ? sum_[p] / static_cast<double>(frames_) : 0.0; }
 
 std::string FrameStats::Summary() const {
     std::string out = "frame phases over " + std::to_string(frames_) + " frames (ms, mean / worst)\n";

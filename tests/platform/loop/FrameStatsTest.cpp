@@ -69,8 +69,8 @@ TEST(FrameStats, SummarisesMeanAndWorstOfEveryPhaseAndOfTheFrame) {
     EXPECT_DOUBLE_EQ(stats.last()[FramePhase::Update], 0.002);
     const std::string summary = stats.Summary();
     EXPECT_NE(summary.find("over 2 frames"), std::string::npos) << summary;
-    for (const char* name : {"input", "fixed steps", "update", "routines", "tweens", "late update", "render",
-                             "end of frame"})
+    for (const char* name :
+         {"input", "fixed steps", "update", "routines", "tweens", "late update", "render", "end of frame"})
         EXPECT_NE(summary.find(name), std::string::npos) << name;
     EXPECT_NE(summary.find("2.000 /    3.000"), std::string::npos) << summary;
     stats.Reset();

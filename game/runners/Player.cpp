@@ -1,5 +1,7 @@
 #include "game/runners/Player.h"
 
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "core/events/EventManager.h"
@@ -238,7 +240,7 @@ void PlayerPush::OnTriggerEnter(Platform::Collider& other) {
     const AIState state = npc->AiBehaviour->GetCurrentState();
     if (state == AIState::Fall || state == AIState::Dead || npc->IsReachedGoal()) return;
     object->SetTag(Tags::Pushed);
-    TrackingManager::TrackEvent(TrackingEvent::push_npc, TrackingParameter::level, TrackedLevel());
+    TrackingManager::TrackEvent(TrackingEvent::push_npc, TrackingParameter::level, std::to_string(TrackedLevel()));
     owner->StartCoroutine(owner->Push(npc));
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/ViewEvents.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/Effect.h"
 #include "game/hazards/PlayerFreeze.h"
 #include "game/runners/CharacterName.h"
 #include "game/runners/CharacterSkin.h"
@@ -15,7 +16,6 @@
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/PlayerInput.h"
 #include "game/runners/RunnerContext.h"
-#include "game/runners/RunnerEffects.h"
 #include "model/data/BoosterData.h"
 #include "model/data/Constant.h"
 #include "model/data/SceneConstants.h"
@@ -178,7 +178,7 @@ Platform::Routine Player::Push(NPC* npc) {
     if (anim) anim->SetTrigger(Constant::AnimatorParameter::Push);
     co_await Platform::WaitForSeconds{kPushWindUp};
     playerinfo.State = 1.0f;
-    PlayRunnerEffect(EffectType::Push, pushPos ? pushPos->position() : transform().position(), 1.0f);
+    Effect::Play(EffectType::Push, pushPos ? pushPos->position() : transform().position(), 1.0f);
     // The wind-up gave the NPC time to die, leave the course or come back as a new runner.
     NPC* still = target.Get();
     if (!still || still->life() != life || still->isDied || !still->gameObject()->activeInHierarchy()) co_return;

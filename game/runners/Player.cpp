@@ -59,7 +59,7 @@ void Player::Start() {
     if (Doll::CharacterSkin* skin = CharacterSkin.Get()) {
         const PlayerProfile* profile = RunnerProfile();
         skin->SetInfo(TeamType::Player, profile ? profile->hatUse : HatType::None,
-                       profile ? profile->bodyUse : BodyType::Varrow456);
+                       profile ? profile->bodyUse : BodyType::Tracksuit);
     }
     EventManager::Instance().AddListener<HatChangeEvent, Player>(this, &Player::OnHatChanged);
     EventManager::Instance().AddListener<BodyChangeEvent, Player>(this, &Player::OnBodyChanged);
@@ -189,7 +189,7 @@ void Player::DieSaw() {
     Character::DieSaw();
     const PlayerProfile* profile = RunnerProfile();
     if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, profile ? profile->hatUse : HatType::None,
-                                           profile ? profile->bodyUse : BodyType::Varrow456))
+                                           profile ? profile->bodyUse : BodyType::Tracksuit))
         corpse->Force();
 }
 

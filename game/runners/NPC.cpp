@@ -7,6 +7,7 @@
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/Effect.h"
 #include "game/hazards/GlassFloor.h"
+#include "game/runners/CharacterManager.h"
 #include "game/runners/CharacterName.h"
 #include "game/runners/MovingObstacle.h"
 #include "game/runners/NPCAIBehaviour.h"
@@ -337,6 +338,10 @@ Platform::Routine NPC::CoRespawn() {
     StopFor(0.1f);
     isDied = false;
     SetIsReachedGoal(false);
+    // The death hid its tag; back in the race it wears it again, unless the race hides NPC names.
+    GameController* game = GameController::Instance();
+    const CharacterManager* roster = game ? game->characterManager.Get() : nullptr;
+    if (CharacterName && !(roster && roster->hideName)) CharacterName->ChangeState(true);
 }
 
 int NPC::GetId() { return GroupId<NPC>(); }

@@ -15,6 +15,7 @@
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/SawTrap.h"
 #include "game/runners/CharacterManager.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
 #include "model/data/SceneConstants.h"
@@ -164,6 +165,25 @@ TEST_F(HazardTrapEndings, TheRunnersEffectsAndTheCoursesComeFromTheOnePoolOfEffe
     Step(60);
     ASSERT_FALSE(blood->gameObject()->activeSelf());
     EXPECT_EQ(GamePool().InstantiateEffect(EffectType::Blood, Ahead(2)), blood);
+}
+
+TEST_F(HazardTrapEndings, ACrowdRunnerCutDownWearsItsNameTagAgainOnceRespawned) {
+    StartRun();
+    Game().StopNPCs();  // no other runner meets the saw, far from the start
+    Platform::GameObject* saw = Piece("Saw", Ahead(30));
+    for (bool hideNames : {false, true}) {
+        SCOPED_TRACE(hideNames ? "the race hides NPC names" : "names shown");
+        Game().characterManager->hideName = hideNames;
+        NPC* cut = Game().currentLevel->GetNPCByIndex(hideNames ? 1 : 0);
+        CharacterName& tag = *cut->CharacterName;
+        ASSERT_TRUE(tag.IsShown());
+        cut->gameObject()->SetTag(Tags::Pushed);
+        cut->transform().SetPosition(saw->GetComponent<SawTrap>()->saw->position() * glm::vec3(1, 0, 1));
+        ASSERT_TRUE(StepUntil([&] { return cut->isDied; }, 30));
+        EXPECT_FALSE(tag.IsShown()) << "a death hides it";
+        ASSERT_TRUE(StepUntil([&] { return !cut->isDied; }, 60)) << "respawned";
+        EXPECT_EQ(tag.IsShown(), !hideNames);
+    }
 }
 
 TEST_F(HazardTrapEndings, ClearingTheLevelGivesItsDeathBodiesBack) {

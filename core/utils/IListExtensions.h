@@ -41,7 +41,7 @@ T GetRandomItemInList(const std::vector<T>& itemList, int randomCountMax,
     return *drawn;
 }
 
-// Appends, in order, only the elements itemList does not hold yet (nor holds after an earlier one of addedList).
+// Appends, in order, the elements of addedList that itemList does not hold yet; a repeat goes in once.
 template <class T>
 void AddRangeNoDuplicate(std::vector<T>& itemList, const std::vector<T>& addedList) {
     for (const T& item : addedList)

@@ -112,7 +112,8 @@ std::vector<int> ContentReader::IntList(const std::string& field, bool nonEmpty)
     const Json& v = Field(field);
     if (v.is_array())
         for (size_t i = 0; i < v.size(); ++i)
-            if (v[i].is_number_integer() && !Platform::IsInt32(v[i])) Fail(field + "[" + std::to_string(i) + "]", kOutOfRange);
+            if (v[i].is_number_integer() && !Platform::IsInt32(v[i]))
+                Fail(field + "[" + std::to_string(i) + "]", kOutOfRange);
     return ReadList<int>(*this, v, field, nonEmpty, [](const Json& j) { return j.is_number_integer(); },
                          "whole numbers");
 }

@@ -41,9 +41,11 @@ bool ShouldStop(Platform::Engine& engine, const CommandLine& cl) {
     return cl.frames && engine.time().frameCount >= *cl.frames;
 }
 
+// The frame time of a run nobody watches: headless, or the bot playing offscreen.
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
 void RunHeadless(Platform::Engine& engine, const CommandLine& cl) {
-    constexpr float kFrame = 1.0f / 60.0f;
-    while (!ShouldStop(engine, cl)) engine.RunFrame(kFrame);
+    while (!ShouldStop(engine, cl)) engine.RunFrame(kFixedFrame);
 }
 
 std::unique_ptr<Platform::Window> OpenWindow(const CommandLine& cl) {
@@ -77,19 +79,22 @@ bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
 
 int RunWindowed(Platform::Engine& engine, Platform::Window& window, const CommandLine& cl) {
     using Clock = std::chrono::steady_clock;
+    // Offscreen the bot's play is seen only in its pictures: it runs on fixed frames as fast as they draw, so
+    // that --at-frame N is the same moment of the same run on any machine.
+    const bool fixedFrames = cl.offscreen && cl.autoplay;
     auto last = Clock::now();
     while (!ShouldStop(engine, cl)) {
         window.PollEvents(engine);
         FitToWindow(engine, window);
         const auto now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
+        const float dt = fixedFrames ? kFixedFrame : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.RunFrame(dt);
         if (ScreenshotDue(engine, cl)) return SaveScreenshot(window, *cl.screenshot) ? 0 : 1;
         window.Present();
         // vsync usually paces the loop; this keeps the target frame rate where it does not.
         const int fps = engine.time().targetFrameRate;
-        if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+        if (fps > 0 && !fixedFrames) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
     }
     return 0;
 }
@@ -99,8 +104,10 @@ SystemsSetup SetupFor(const CommandLine& cl, bool windowed, std::optional<Autopl
     setup.audible = windowed && !cl.offscreen;
     setup.sdk = Platform::SdkSettings::Load(Platform::SdkSettings::DefaultFile());
     if (cl.remoteConfig) setup.sdk.remoteConfig.file = *cl.remoteConfig;
-    // Without a window nobody can press an ad's close button: ads play to their end by themselves.
-    if (cl.headless && !setup.sdk.ads.autoOutcome) setup.sdk.ads.autoOutcome = Platform::AdOutcome::Complete;
+    // Without a window, or with the bot playing offscreen, nobody presses an ad's close button: ads play to
+    // their end by themselves.
+    const bool nobodyAtTheAds = cl.headless || (cl.offscreen && cl.autoplay);
+    if (nobodyAtTheAds && !setup.sdk.ads.autoOutcome) setup.sdk.ads.autoOutcome = Platform::AdOutcome::Complete;
     if (!bot && cl.autoplay) {
         bot.emplace();
         bot->runs = cl.levels;
@@ -152,8 +159,8 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
             if (window) LinkWindow(engine, *window);
             if (cl.stats) engine.System<Platform::UiSystem>().SetFrameStatsShown(true);
             BootGame(engine);
-            // A picture without a staged screen is of the demo scene.
-            const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen);
+            // A picture without a staged screen or the bot's play is of the demo scene.
+            const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen && !cl.autoplay);
             if (demo) RegisterDemoScene(engine.world());
             if (demo) engine.world().LoadScene(kDemoSceneIndex);
             engine.world().ApplyPendingSceneLoad();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assembly/hazards/HazardBuilders.h"
 #include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
@@ -32,6 +33,7 @@ struct Race {
         Platform::Random::InitState(7);
         DollTest::AddSimulationSystems(engine);
         Doll::RegisterRunnerTemplates(engine.world().templates());
+        Doll::RegisterHazardTemplates(engine.world().templates());
         ticks = GameObject::Create("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
         GameObject::Create("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();
         GameObject* floor = GameObject::Create("Floor");

@@ -43,6 +43,7 @@ void UIMainManager::Init() {
     bus.AddListener<TutorialStepEvent, UIMainManager>(this, &UIMainManager::OnTutorialStep);
     bus.AddListener<TutorialDoneEvent, UIMainManager>(this, &UIMainManager::OnTutorialDone);
     bus.AddListener<LevelReadyEvent, UIMainManager>(this, &UIMainManager::OnLevelReady);
+    bus.AddListener<RunnerCountEvent, UIMainManager>(this, &UIMainManager::OnRunnerCount);
     bus.AddListener<RunResultEvent, UIMainManager>(this, &UIMainManager::OnRunResult);
     bus.AddListener<RunResumedEvent, UIMainManager>(this, &UIMainManager::OnRunResumed);
     bus.AddListener<NPCPushedOutEvent, UIMainManager>(this, &UIMainManager::OnNPCPushedOut);
@@ -94,6 +95,7 @@ void UIMainManager::OnDestroy() {
     bus.RemoveListener<TutorialStepEvent, UIMainManager>(this, &UIMainManager::OnTutorialStep);
     bus.RemoveListener<TutorialDoneEvent, UIMainManager>(this, &UIMainManager::OnTutorialDone);
     bus.RemoveListener<LevelReadyEvent, UIMainManager>(this, &UIMainManager::OnLevelReady);
+    bus.RemoveListener<RunnerCountEvent, UIMainManager>(this, &UIMainManager::OnRunnerCount);
     bus.RemoveListener<RunResultEvent, UIMainManager>(this, &UIMainManager::OnRunResult);
     bus.RemoveListener<RunResumedEvent, UIMainManager>(this, &UIMainManager::OnRunResumed);
     bus.RemoveListener<NPCPushedOutEvent, UIMainManager>(this, &UIMainManager::OnNPCPushedOut);
@@ -114,6 +116,10 @@ void UIMainManager::OnLevelReady(const LevelReadyEvent& e) {
         RenameCanvas->Show();
     else
         homeCanvas->SetInfo();
+}
+
+void UIMainManager::OnRunnerCount(const RunnerCountEvent& e) {
+    if (countPlayerCanvas) countPlayerCanvas->SetNumberPlayer(e.count);
 }
 
 void UIMainManager::OnRunResult(const RunResultEvent& e) {

@@ -71,6 +71,7 @@ private:
     void OnTutorialStep(const TutorialStepEvent& e);
     void OnTutorialDone(const TutorialDoneEvent& e);
     void OnLevelReady(const LevelReadyEvent& e);
+    void OnRunnerCount(const RunnerCountEvent& e);
     void OnRunResult(const RunResultEvent& e);
     void OnRunResumed(const RunResumedEvent& e);
     void OnNPCPushedOut(const NPCPushedOutEvent& e);

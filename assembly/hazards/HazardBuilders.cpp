@@ -5,7 +5,6 @@
 #include "game/hazards/Effect.h"
 #include "game/hazards/HazardTemplates.h"
 #include "game/hazards/Laser.h"
-#include "game/runners/RunnerEffects.h"
 #include "game/runners/RunnerTuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -89,8 +88,7 @@ void RegisterHazardTemplates(Platform::TemplateStore& store) {
     }
     for (size_t kind = 0; kind < HazardTemplates::kEffectKinds; ++kind) {
         const auto type = static_cast<EffectType>(kind);
-        if (!IsRunnerEffect(type))
-            store.Register(HazardTemplates::Effect(type), [type] { return BuildEffect(type); });
+        store.Register(HazardTemplates::Effect(type), [type] { return BuildEffect(type); });
     }
 }
 

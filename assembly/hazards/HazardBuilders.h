@@ -6,7 +6,7 @@ class TemplateStore;
 
 namespace Doll {
 
-// Registers the beam, the death bodies and the effects the runners do not register themselves (HazardTemplates
+// Registers the beam, the death bodies and the effects of every kind, the runners' among them (HazardTemplates
 // names their paths).
 void RegisterHazardTemplates(Platform::TemplateStore& store);
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "assembly/runners/RunnerEffectLooks.h"
 #include "game/hazards/PlayerFreeze.h"
 #include "game/runners/CharacterName.h"
 #include "game/runners/CharacterSkin.h"
@@ -269,7 +268,6 @@ void RegisterRunnerTemplates(Platform::TemplateStore& store) {
     store.Register(RunnerTemplates::PlayerPoppy, [] { return BuildPlayer(RunnerType::Poppy); });
     for (int kind = 0; kind < kPetKinds; ++kind)
         store.Register(std::string(RunnerTemplates::PetPrefix) + std::to_string(kind), [kind] { return BuildPet(kind); });
-    RegisterRunnerEffectTemplates(store);
 }
 
 }  // namespace Doll

@@ -14,10 +14,11 @@ public:
     static constexpr SingletonAttribute kSingletonAttribute{"UpdateManager", true};
     static constexpr int kExecutionOrder = -4997;
 
-    // Appends the tickable to its group and tells it its place there.
+    // Appends the tickable to its group and tells it its place there; one already registered stays where it is
+    // and is still ticked once a frame.
     void AddTickable(ITickable* tickable);
-    // Removes its first occurrence; later entries move up, and their list index is not updated. A tickable that
-    // removes itself while being ticked makes the next of its group wait for the next frame.
+    // Removes it; later entries move up, and their list index is not updated. Removed while its group is being
+    // ticked (by itself or by another), it costs no other tickable its tick of this frame.
     void RemoveTickable(ITickable* tickable);
 
     void Update() override;
@@ -30,6 +31,10 @@ private:
     Group& GroupOf(int id);
 
     std::vector<Group> groups;  // in first-registration order; ids are never removed
+    // While Update runs: the group being ticked and the position of the next tickable to tick in it.
+    static constexpr size_t kNotTicking = static_cast<size_t>(-1);
+    size_t tickingGroup_ = kNotTicking;
+    size_t nextTick_ = 0;
 };
 
 }  // namespace Tamsort::Core::Runtime

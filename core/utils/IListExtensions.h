@@ -41,17 +41,17 @@ T GetRandomItemInList(const std::vector<T>& itemList, int randomCountMax,
     return *drawn;
 }
 
-// Appends every element, duplicates included.
+// Appends, in order, the elements of addedList that itemList does not hold yet; a repeat goes in once.
 template <class T>
 void AddRangeNoDuplicate(std::vector<T>& itemList, const std::vector<T>& addedList) {
-    itemList.insert(itemList.end(), addedList.begin(), addedList.end());
-}
-
-// Appends only the elements itemList does not hold yet.
-template <class T>
-void AddRangeNoDuplicate2(std::vector<T>& itemList, const std::vector<T>& addedList) {
     for (const T& item : addedList)
         if (std::find(itemList.begin(), itemList.end(), item) == itemList.end()) itemList.push_back(item);
+}
+
+// The older name of the same helper.
+template <class T>
+void AddRangeNoDuplicate2(std::vector<T>& itemList, const std::vector<T>& addedList) {
+    AddRangeNoDuplicate(itemList, addedList);
 }
 
 // A bounded history: appends value when isAddList, first dropping the oldest entries so that at most

@@ -33,6 +33,10 @@ CoursePiece ReadPiece(const ContentReader& r, const Platform::Json& object) {
     p.scale = ReadScale(r, object);
     if (auto it = object.find("params"); it != object.end()) {
         if (!it->is_object()) r.Fail("params", "must be an object");
+        // The kinds read their numbers as they build; a whole number is refused here, named, if no int holds it.
+        const ContentReader params = r.Object("params");
+        for (const auto& [name, value] : it->items())
+            if (value.is_number_integer()) (void)params.Int(name);
         p.params = *it;
     }
     return p;

@@ -18,7 +18,7 @@ float PieceParams::Float(std::string_view name, float fallback) const {
 
 int PieceParams::Int(std::string_view name, int fallback) const {
     const Platform::Json* v = Find(name);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
+    return v && Platform::IsInt32(*v) ? v->get<int>() : fallback;
 }
 
 bool PieceParams::Bool(std::string_view name, bool fallback) const {

@@ -16,8 +16,9 @@ class Transform;
 
 namespace Doll {
 
-// The parameters of one piece, read with a default for each: a wrong type or a missing value yields the
-// default (the shipped content is checked by the tests, so a mistake there fails a test, not a run).
+// The parameters of one piece, read with a default for each: a wrong type, a missing value or a whole number
+// no int holds yields the default (the course reader refuses the last in a file, and the shipped content is
+// checked by the tests, so a mistake there fails a test, not a run).
 class PieceParams {
 public:
     explicit PieceParams(const Platform::Json& params) : params_(params) {}

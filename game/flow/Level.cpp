@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/events/EventManager.h"
 #include "game/flow/AISpawnZone.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Module.h"
+#include "game/flow/ViewEvents.h"
 #include "game/hazards/DieEffect.h"
 #include "game/runners/CharacterManager.h"
 #include "game/runners/NPC.h"
@@ -43,7 +45,10 @@ const Pool* Pools() {
 
 }  // namespace
 
-void Level::SetTotalPlayers(int value) { totalPlayers = value; }
+void Level::SetTotalPlayers(int value) {
+    totalPlayers = value;
+    Tamsort::Core::Runtime::EventManager::Instance().Raise(RunnerCountEvent(value));
+}
 
 void Level::Awake() {
     NPCs.clear();

@@ -28,7 +28,7 @@ struct Pool {
     // Death bodies by runner type, each indexed by HazardTemplates::DieKind.
     std::map<RunnerType, std::array<Template<DieEffect>, HazardTemplates::kDieKinds>> _dieEffectses =
         HazardTemplates::DieEffects();
-    // Effects indexed by EffectType; a kind without a template is refused (logged).
+    // Effects indexed by EffectType, the course's and the runners' alike; a value outside it is refused.
     std::array<Template<Effect>, HazardTemplates::kEffectKinds> _effects = HazardTemplates::Effects();
 
     NPC* InstantiateNPC(const glm::vec3& pos) const;

@@ -57,6 +57,12 @@ struct LevelReadyEvent : GameEvent {
     bool askName;
 };
 
+// The count of runners still in the race (the NPCs and the player) changed: the header shows it.
+struct RunnerCountEvent : GameEvent {
+    explicit RunnerCountEvent(int count_) : count(count_) {}
+    int count;
+};
+
 // A run has ended: its result for the end screen, or for the leaderboard first after a top-ten finish.
 struct RunResultEvent : GameEvent {
     RunResultEvent(bool win_, int gold_, float time_, int rank_, bool toLeaderBoard_)

@@ -6,6 +6,12 @@
 
 namespace Doll {
 
+Effect* Effect::Play(EffectType type, const glm::vec3& position, float lifetime) {
+    Effect* effect = GamePool().InstantiateEffect(type, position);
+    if (effect) effect->SetInfo(lifetime, 0);
+    return effect;
+}
+
 void Effect::Awake() { particles_ = GetComponent<Platform::ParticleSystem>(); }
 
 void Effect::OnEnable() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "model/data/CourseKinds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
@@ -10,10 +12,15 @@ class ParticleSystem;
 
 namespace Doll {
 
-// A pooled particle effect that plays each time it is taken and returns itself to the pool of its kind.
+// A pooled particle effect, of the course or of a runner, that plays each time it is taken and returns itself
+// to the pool of its kind.
 class Effect : public Platform::Component {
 public:
     EffectType _effectType = EffectType::Smoke;  // the pool it goes back to
+
+    // An effect of `type` from the game's pool at a world position, back in the pool after `lifetime`
+    // seconds; nullptr (logged) when none can be taken.
+    static Effect* Play(EffectType type, const glm::vec3& position, float lifetime);
 
     // Back to the pool `time` seconds of game time from now (param1 is not used). A later call replaces the
     // earlier timer.

@@ -118,8 +118,11 @@ void FieldOfView::ShowDollTutorial(const Platform::Transform& target) {
     if (!gm || !gm->PlayerProfile) return;
     TutorialProfile& tutorial = gm->PlayerProfile->TutorialProfile;
     if (tutorial.GetTutorProccess(TutorType::Doll_In, false)) return;
-    Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialStepEvent(TutorType::Doll_In));
+    auto& bus = Tamsort::Core::Runtime::EventManager::Instance();
+    bus.Raise(TutorialStepEvent(TutorType::Doll_In));
     tutorial.SaveDoneTutor(TutorType::Doll_In);
+    // Done as soon as it is shown: nothing the player does dismisses it, so it goes after a while.
+    bus.Raise(TutorialDoneEvent(kDollHintSeconds));
 }
 
 ViewCastInfo FieldOfView::ViewCast(float globalAngle, float reach) const {

@@ -85,6 +85,9 @@ private:
     void AddCast(const ViewCastInfo& cast, const ViewCastInfo* previous, float reach);
     void ShowDollTutorial(const Platform::Transform& target);
 
+    // How long the doll hint stays up once the doll first sees the player.
+    static constexpr float kDollHintSeconds = 4.5f;
+
     Platform::RoutineHandle search_;
     Platform::MeshBuilder builder_;
     Platform::ObjRef<Platform::MeshRenderer> viewRenderer_;

@@ -1,6 +1,7 @@
 #include "game/hazards/Goal.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
@@ -45,8 +46,9 @@ void Goal::OnTriggerEnter(Platform::Collider& other) {
     GameManager* gm = GameManager::Instance();
     const int level = gm && gm->PlayerProfile ? gm->PlayerProfile->level : 0;
     Tamsort::Tracking::TrackingManager::TrackEvent(Tamsort::Tracking::TrackingEvent::finish_level,
-                                                   Tamsort::Tracking::TrackingParameter::level, level + 1,
-                                                   Tamsort::Tracking::TrackingParameter::rank, rank);
+                                                   Tamsort::Tracking::TrackingParameter::level,
+                                                   std::to_string(level + 1),
+                                                   Tamsort::Tracking::TrackingParameter::rank, std::to_string(rank));
     StartCoroutine(Finish(player, rank));
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/Effect.h"
-#include "game/runners/RunnerEffects.h"
 
 namespace Doll {
 namespace {
@@ -33,10 +32,7 @@ std::string HazardTemplates::DieEffect(RunnerType runner, CauseOfDead cause) {
 
 std::array<HazardTemplates::Template<Doll::Effect>, HazardTemplates::kEffectKinds> HazardTemplates::Effects() {
     std::array<Template<Doll::Effect>, kEffectKinds> out;
-    // The runners' own effects (smoke, blood, fire, jump, push, slow) are pooled by the runners; a kind
-    // without a template here is refused by the pool rather than taken in the wrong shape.
-    for (size_t kind = 0; kind < kEffectKinds; ++kind)
-        if (!IsRunnerEffect(static_cast<EffectType>(kind))) out[kind].path = Effect(static_cast<EffectType>(kind));
+    for (size_t kind = 0; kind < kEffectKinds; ++kind) out[kind].path = Effect(static_cast<EffectType>(kind));
     return out;
 }
 

@@ -14,9 +14,9 @@ namespace Doll {
 class DieEffect;
 class Effect;
 
-// Template paths of the hazards' objects: the doll's beam, the timed effects ("Effects/<kind>") and the death
-// bodies ("DieEffects/<runner type>/Saw" cut in pieces, ".../Laze" burnt). RegisterHazardTemplates
-// (assembly/hazards) builds them.
+// Template paths of the hazards' objects: the doll's beam, the timed effects of every kind, the course's and
+// the runners' ("Effects/<kind>"), and the death bodies ("DieEffects/<runner type>/Saw" cut in pieces,
+// ".../Laze" burnt). RegisterHazardTemplates (assembly/hazards) builds them.
 struct HazardTemplates {
     static constexpr const char* Laser = "Hazards/Laze";
     static constexpr size_t kEffectKinds = 12;  // EffectType values 0..11

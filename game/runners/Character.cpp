@@ -7,11 +7,11 @@
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/Effect.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/runners/CharacterName.h"
 #include "game/runners/CrownSwitcher.h"
 #include "game/runners/RunnerContext.h"
-#include "game/runners/RunnerEffects.h"
 #include "model/data/Constant.h"
 #include "model/data/SceneConstants.h"
 #include "model/profile/PlayerProfile.h"
@@ -143,7 +143,7 @@ void Character::FallOut(CauseOfDead cause) { causeOfDead_ = cause; }
 
 void Character::DieSaw() {
     if (trans) trans->gameObject()->SetActive(false);
-    PlayRunnerEffect(EffectType::Blood, transform().position() + glm::vec3(0, 0.5f, 0), 0.6f);
+    Effect::Play(EffectType::Blood, transform().position() + glm::vec3(0, 0.5f, 0), 0.6f);
 }
 
 void Character::LeaveGlass() {
@@ -170,7 +170,7 @@ void Character::DieLaser() {
 Platform::Routine Character::DisableBody() {
     // The laser that burnt it, whatever happens to the runner meanwhile.
     const CauseOfDead cause = causeOfDead_;
-    PlayRunnerEffect(EffectType::Fire, transform().position(), 1.0f);
+    Effect::Play(EffectType::Fire, transform().position(), 1.0f);
     co_await Platform::WaitForSeconds{0.9f};
     if (trans) trans->gameObject()->SetActive(false);
     // The player's body wears his skin; an NPC's wears none (it never wore the player's).
@@ -218,7 +218,7 @@ void Character::JumpTo(glm::vec3 des) {
         // A hop on the spot keeps the facing (there is no direction to face).
         if (glm::dot(toward, toward) > 1e-8f) trans->SetForward(-glm::normalize(toward));
     }
-    PlayRunnerEffect(EffectType::Jump, root.position(), 1.0f);
+    Effect::Play(EffectType::Jump, root.position(), 1.0f);
     // The tween carries the body: no velocity or gravity may fight it on the way.
     Halt();
     const bool gravity = rig && rig->useGravity();
@@ -229,7 +229,7 @@ void Character::JumpTo(glm::vec3 des) {
         .OnComplete([this, gravity] {
             onJumping = false;
             if (rig) rig->SetUseGravity(gravity);
-            PlayRunnerEffect(EffectType::Jump, transform().position(), 1.0f);
+            Effect::Play(EffectType::Jump, transform().position(), 1.0f);
         });
 }
 

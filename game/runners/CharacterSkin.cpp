@@ -67,7 +67,7 @@ void CharacterSkin::PaintBody(const std::string& materialId) {
 void SkinPlayer::OnEnable() {
     const PlayerProfile* profile = RunnerProfile();
     SetInfo(TeamType::Player, profile ? profile->hatUse : HatType::None,
-             profile ? profile->bodyUse : BodyType::Varrow456);
+             profile ? profile->bodyUse : BodyType::Tracksuit);
 }
 
 }  // namespace Doll

@@ -5,13 +5,14 @@
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/Effect.h"
 #include "game/hazards/GlassFloor.h"
+#include "game/runners/CharacterManager.h"
 #include "game/runners/CharacterName.h"
 #include "game/runners/MovingObstacle.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/NPCActions.h"
 #include "game/runners/RunnerContext.h"
-#include "game/runners/RunnerEffects.h"
 #include "game/runners/RunnerTuning.h"
 #include "model/data/BoosterData.h"
 #include "model/data/Config.h"
@@ -239,7 +240,7 @@ void NPC::HoldAtGate(float wait, float z, float seconds) {
 }
 
 void NPC::SetSmoke() {
-    Platform::GameObject* smoke = PlayRunnerEffect(EffectType::Smoke, transform().position(), 0.7f);
+    Effect* smoke = Effect::Play(EffectType::Smoke, transform().position(), 0.7f);
     smokeEffect = smoke;
     if (!smoke) return;
     smoke->transform().SetParent(&transform(), false);
@@ -247,11 +248,11 @@ void NPC::SetSmoke() {
 }
 
 void NPC::ReturnSmoke() {
-    Platform::GameObject* smoke = smokeEffect.Get();
+    Effect* smoke = smokeEffect.Get();
     smokeEffect.Reset();
     // Once it has gone back by itself it may already follow another runner.
-    if (smoke && smoke->activeSelf() && smoke->transform().parent() == &transform())
-        ReturnRunnerEffect(EffectType::Smoke, smoke);
+    if (smoke && smoke->gameObject()->activeSelf() && smoke->transform().parent() == &transform())
+        smoke->DestroyImmediately();
 }
 
 void NPC::StandingUp() {
@@ -265,7 +266,7 @@ void NPC::OnFreezed() {
         baseAnimSpeed = anim->speed();
         anim->SetSpeed(baseAnimSpeed / slowDown);
     }
-    PlayRunnerEffect(EffectType::Slow, transform().position(), 1.0f);
+    Effect::Play(EffectType::Slow, transform().position(), 1.0f);
     SetTint(RunnerTuning::Shared().freezeTint);
 }
 
@@ -322,6 +323,10 @@ Platform::Routine NPC::CoRespawn() {
     StopFor(0.1f);
     isDied = false;
     SetIsReachedGoal(false);
+    // The death hid its tag; back in the race it wears it again, unless the race hides NPC names.
+    GameController* game = GameController::Instance();
+    const CharacterManager* roster = game ? game->characterManager.Get() : nullptr;
+    if (CharacterName && !(roster && roster->hideName)) CharacterName->ChangeState(true);
 }
 
 int NPC::GetId() { return GroupId<NPC>(); }

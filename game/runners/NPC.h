@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/hazards/Effect.h"
 #include "game/runners/AIState.h"
 #include "game/runners/Character.h"
 
@@ -31,7 +32,7 @@ public:
     AIState curAIState = AIState::Idle;  // the AI's state after the last tick
     IntelligenceType intelligenceType = IntelligenceType::Ugly;
     Platform::ObjRef<GlassFloor> des;  // the glass tile it heads for
-    Platform::ObjRef<Platform::GameObject> smokeEffect;
+    Platform::ObjRef<Effect> smokeEffect;
     float baseAnimSpeed = 1.0f;
 
     IntelligenceType Type() const { return intelligenceType; }

@@ -1,11 +1,14 @@
 #include "game/runners/Player.h"
 
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ViewEvents.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/Effect.h"
 #include "game/hazards/PlayerFreeze.h"
 #include "game/runners/CharacterName.h"
 #include "game/runners/CharacterSkin.h"
@@ -13,7 +16,6 @@
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/PlayerInput.h"
 #include "game/runners/RunnerContext.h"
-#include "game/runners/RunnerEffects.h"
 #include "model/data/BoosterData.h"
 #include "model/data/Constant.h"
 #include "model/data/SceneConstants.h"
@@ -57,7 +59,7 @@ void Player::Start() {
     if (Doll::CharacterSkin* skin = CharacterSkin.Get()) {
         const PlayerProfile* profile = RunnerProfile();
         skin->SetInfo(TeamType::Player, profile ? profile->hatUse : HatType::None,
-                       profile ? profile->bodyUse : BodyType::Varrow456);
+                       profile ? profile->bodyUse : BodyType::Tracksuit);
     }
     EventManager::Instance().AddListener<HatChangeEvent, Player>(this, &Player::OnHatChanged);
     EventManager::Instance().AddListener<BodyChangeEvent, Player>(this, &Player::OnBodyChanged);
@@ -176,7 +178,7 @@ Platform::Routine Player::Push(NPC* npc) {
     if (anim) anim->SetTrigger(Constant::AnimatorParameter::Push);
     co_await Platform::WaitForSeconds{kPushWindUp};
     playerinfo.State = 1.0f;
-    PlayRunnerEffect(EffectType::Push, pushPos ? pushPos->position() : transform().position(), 1.0f);
+    Effect::Play(EffectType::Push, pushPos ? pushPos->position() : transform().position(), 1.0f);
     // The wind-up gave the NPC time to die, leave the course or come back as a new runner.
     NPC* still = target.Get();
     if (!still || still->life() != life || still->isDied || !still->gameObject()->activeInHierarchy()) co_return;
@@ -187,7 +189,7 @@ void Player::DieSaw() {
     Character::DieSaw();
     const PlayerProfile* profile = RunnerProfile();
     if (DieEffect* corpse = SpawnDeathBody(CauseOfDead::BySaw, profile ? profile->hatUse : HatType::None,
-                                           profile ? profile->bodyUse : BodyType::Varrow456))
+                                           profile ? profile->bodyUse : BodyType::Tracksuit))
         corpse->Force();
 }
 
@@ -238,7 +240,7 @@ void PlayerPush::OnTriggerEnter(Platform::Collider& other) {
     const AIState state = npc->AiBehaviour->GetCurrentState();
     if (state == AIState::Fall || state == AIState::Dead || npc->IsReachedGoal()) return;
     object->SetTag(Tags::Pushed);
-    TrackingManager::TrackEvent(TrackingEvent::push_npc, TrackingParameter::level, TrackedLevel());
+    TrackingManager::TrackEvent(TrackingEvent::push_npc, TrackingParameter::level, std::to_string(TrackedLevel()));
     owner->StartCoroutine(owner->Push(npc));
 }
 

@@ -8,6 +8,10 @@ namespace Doll {
 
 using Platform::Json;
 
+namespace {
+constexpr const char* kOutOfRange = "is out of range (a whole number from -2147483648 to 2147483647)";
+}  // namespace
+
 ContentReader::ContentReader(std::string file, const Json& object, std::string path)
     : file_(std::move(file)), object_(&object), path_(std::move(path)) {
     if (!object.is_object()) throw ContentError(file_ + ": " + (path_.empty() ? "the file" : path_) + " must be an object");
@@ -45,9 +49,8 @@ const Json& ContentReader::Field(const std::string& field) const {
 int ContentReader::Int(const std::string& field) const {
     const Json& v = Field(field);
     if (!v.is_number_integer()) Fail(field, "must be a whole number");
-    const auto value = v.get<int64_t>();
-    if (value < INT32_MIN || value > INT32_MAX) Fail(field, "is out of range");
-    return static_cast<int>(value);
+    if (!Platform::IsInt32(v)) Fail(field, kOutOfRange);
+    return v.get<int>();
 }
 
 float ContentReader::Float(const std::string& field) const {
@@ -106,7 +109,12 @@ std::vector<T> ReadList(const ContentReader& r, const Json& v, const std::string
 }  // namespace
 
 std::vector<int> ContentReader::IntList(const std::string& field, bool nonEmpty) const {
-    return ReadList<int>(*this, Field(field), field, nonEmpty, [](const Json& j) { return j.is_number_integer(); },
+    const Json& v = Field(field);
+    if (v.is_array())
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i].is_number_integer() && !Platform::IsInt32(v[i]))
+                Fail(field + "[" + std::to_string(i) + "]", kOutOfRange);
+    return ReadList<int>(*this, v, field, nonEmpty, [](const Json& j) { return j.is_number_integer(); },
                          "whole numbers");
 }
 

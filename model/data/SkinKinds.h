@@ -12,7 +12,7 @@ enum class HatType : uint8_t {
     None = 99
 };
 enum class BodyType : uint8_t {
-    Varrow456 = 0, Captain = 1, Mechanic = 2, Military = 3, Doctor = 4, BlackSuit = 5, WhiteSuit = 6,
+    Tracksuit = 0, Captain = 1, Mechanic = 2, Military = 3, Doctor = 4, BlackSuit = 5, WhiteSuit = 6,
     Santa = 7, Nian = 8, Poppy = 9, None = 99
 };
 enum class PetType : uint8_t {

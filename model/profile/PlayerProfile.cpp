@@ -73,7 +73,7 @@ void PlayerProfile::LoadData() {
     gold = ReadInt(Keys::gold, 10);
     isSetNewName = ReadInt(Keys::is_set_new_name, 0) != 0;
     playerFlag = ReadChecked(Keys::player_flag, 0, [&](int v) { return v >= 0 && v < l.flagCount; });
-    playerName = ReadString(Keys::player_name, "456Player");
+    playerName = ReadString(Keys::player_name, "Player001");
     hatUse = static_cast<HatType>(ReadChecked(Keys::hat, 99, [&](int v) { return (v >= 0 && v < l.hatCount) || v == 99; }));
     bodyUse = static_cast<BodyType>(ReadChecked(Keys::body, 0, [&](int v) { return v >= 0 && v < l.bodyCount; }));
     petUse = static_cast<PetType>(ReadChecked(Keys::pet, 99, [&](int v) { return (v >= 0 && v < l.petCount) || v == 99; }));
@@ -164,8 +164,8 @@ void PlayerProfile::Remove(SkinType skinType, int) {
             EventManager::Instance().Raise(HatChangeEvent(HatType::None));
             break;
         case SkinType::Body:
-            bodyUse = BodyType::Varrow456;
-            EventManager::Instance().Raise(BodyChangeEvent(BodyType::Varrow456));
+            bodyUse = BodyType::Tracksuit;
+            EventManager::Instance().Raise(BodyChangeEvent(BodyType::Tracksuit));
             break;
         case SkinType::Pet:
             petUse = PetType::None;

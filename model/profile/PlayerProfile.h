@@ -26,14 +26,14 @@ public:
     int level = 0;
     int gold = 10;
     HatType hatUse = HatType::None;
-    BodyType bodyUse = BodyType::Varrow456;
+    BodyType bodyUse = BodyType::Tracksuit;
     PetType petUse = PetType::None;
     RunnerType playerType = RunnerType::Imposter;
     PetType petType = PetType::None;
     std::vector<int> hats, videohats, bodys, videobodys, pets, videopets;
     bool isSetNewName = false;
     int playerFlag = 0;
-    std::string playerName = "456Player";
+    std::string playerName = "Player001";
     Doll::LevelRandomProfile LevelRandomProfile;
     Doll::TutorialProfile TutorialProfile;
     int LastOnlineTimeInSecs = 0;

@@ -10,9 +10,9 @@ struct HatChangeEvent : Tamsort::Core::Runtime::GameEvent {
     Doll::HatType HatType;
 };
 
-// The body now worn (Varrow456 after removal).
+// The body now worn (Tracksuit after removal).
 struct BodyChangeEvent : Tamsort::Core::Runtime::GameEvent {
-    explicit BodyChangeEvent(Doll::BodyType body = Doll::BodyType::Varrow456) : BodyType(body) {}
+    explicit BodyChangeEvent(Doll::BodyType body = Doll::BodyType::Tracksuit) : BodyType(body) {}
     Doll::BodyType BodyType;
 };
 

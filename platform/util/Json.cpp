@@ -1,5 +1,6 @@
 #include "platform/util/Json.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,13 @@ Json LoadJsonFile(const std::filesystem::path& file) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     return ParseJsonText(buffer.str(), file.string());
+}
+
+bool IsInt32(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    if (!value.is_number_integer()) return false;
+    const auto n = value.get<int64_t>();
+    return n >= INT32_MIN && n <= INT32_MAX;
 }
 
 }  // namespace Platform

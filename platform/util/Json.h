@@ -26,4 +26,7 @@ Json ParseJsonText(std::string_view text, const std::string& source);
 // Reads a data file (comments allowed); throws JsonFileError naming the file on any failure.
 Json LoadJsonFile(const std::filesystem::path& file);
 
+// A whole number that a 32-bit signed integer holds (the parser keeps larger ones, signed or unsigned).
+bool IsInt32(const Json& value);
+
 }  // namespace Platform

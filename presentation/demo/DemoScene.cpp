@@ -135,7 +135,7 @@ GameObject* BuildCrowd(const DollRig& doll) {
         const bool isPlayer = i == 45;
         RunnerRig rig;
         RunnerLook look{isPlayer ? Palette::Finish : Palette::CrowdColors[i % std::size(Palette::CrowdColors)],
-                        (i * 37 + 11) % 456 + 1};
+                        (i * 37 + 11) % 455 + 1};
         const int row = i / 10, col = i % 10;
         const float x = -5.6f + col * 1.25f + (row % 2) * 0.55f;
         const float z = -2.0f + row * 2.4f + static_cast<float>((i * 7) % 5) * 0.3f;

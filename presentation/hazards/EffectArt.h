@@ -7,9 +7,7 @@ class GameObject;
 
 namespace Doll::HazardArt {
 
-// A one-shot particle burst of the effect kinds the course shows (glass shards, cookie crumbs, ash, puffs,
-// glow, sparkles), not yet playing; nullptr for a kind without a look here.
+// The one-shot particle burst of an effect kind, not yet playing; nullptr for a value outside EffectType.
 Platform::GameObject* BuildEffect(EffectType kind);
-bool HasEffectLook(EffectType kind);
 
 }  // namespace Doll::HazardArt

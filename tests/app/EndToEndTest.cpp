@@ -183,8 +183,8 @@ TEST(EndToEnd, WhatTheBotsRunsPrintedIsWhatIsSavedAndWhereTheNextStartComesUp) {
             if (e.name != TrackingEvent::finish_level) continue;
             ++finished;
             if (e.params.contains(TrackingParameter::rank)) {  // the goal line: 1-based, with the rank
-                EXPECT_EQ(Param(e, TrackingParameter::level), run.level + 1);
-                EXPECT_EQ(Param(e, TrackingParameter::rank), run.rank);
+                EXPECT_EQ(Param(e, TrackingParameter::level), std::to_string(run.level + 1));
+                EXPECT_EQ(Param(e, TrackingParameter::rank), std::to_string(run.rank));
             } else {  // the end screen: 0-based, with the play time
                 EXPECT_EQ(Param(e, TrackingParameter::level), std::to_string(run.level));
                 EXPECT_TRUE(e.params.contains(TrackerNames::play_time));

@@ -2,9 +2,14 @@
 
 #include <stb_image.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SqliteQuery.h"
 
 using DollTest::ProcessRunner;
 using DollTest::TempDir;
@@ -39,6 +44,31 @@ TEST(AppScreenshot, OffscreenDemoSavesAFullSizedPictureOfTheScene) {
     stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 500u);
     for (const auto& band : bands) EXPECT_GT(band.size(), 50u);
+}
+
+// The bot's own run, not the demo scene: the same seed and frame give the same picture on any machine.
+TEST(AppScreenshot, TheBotsRaceIsPicturedAtTheSameMomentOfTheSameRunEachTime) {
+    TempDir dir;
+    std::vector<std::string> pictures;
+    for (const char* run : {"first", "second"}) {
+        const auto data = dir.path() / run;
+        const auto file = dir.path() / (std::string(run) + ".png");
+        auto r = ProcessRunner()
+                     .Env("SDL_VIDEODRIVER", "offscreen")
+                     .Run({"--offscreen", "--autoplay", "--seed", "3", "--screenshot", file.string(), "--at-frame",
+                           "300", "--data-dir", data.string()});
+        if (r.exitCode != 0 && r.err.find("cannot") != std::string::npos)
+            GTEST_SKIP() << "no offscreen GL on this machine: " << r.err;
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto loads = DollTest::QuerySqlite(
+            data / "analytics.sqlite3",
+            "SELECT name FROM analytics_events WHERE service = 'firebase' AND name = 'play_level'");
+        EXPECT_EQ(loads.size(), 1u) << "the game loaded its first level";
+        std::ifstream in(file, std::ios::binary);
+        pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_GT(pictures.back().size(), 10000u);
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "fixed frames: frame 300 is the same moment of the same run";
 }
 
 TEST(AppScreenshot, ScreenshotOptionsAreCheckedUpFront) {

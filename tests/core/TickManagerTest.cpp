@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tick/TickManager.h"
@@ -14,13 +15,13 @@ namespace {
 
 std::vector<std::string> g_ticks;
 
-// A runner-like tickable that records its ticks and may remove itself while ticking.
+// A runner-like tickable that records its ticks and may remove a tickable while ticking.
 class Runner : public TickableBehaviour {
 public:
-    bool removeSelfOnTick = false;
+    ITickable* removeOnTick = nullptr;  // taken out of the ticking (itself or another) on its next tick
     void OnTickableUpdated(float dt) override {
         g_ticks.push_back(name() + " " + std::to_string(dt).substr(0, 5));
-        if (removeSelfOnTick) TickManager::Instance()->RemoveTickable(this);
+        if (removeOnTick) TickManager::Instance()->RemoveTickable(std::exchange(removeOnTick, nullptr));
     }
 };
 
@@ -68,15 +69,44 @@ TEST_F(CoreTickManagerTest, EnablingAndDisablingAddAndRemoveTheBehaviour) {
     EXPECT_EQ(runner->GetListIndex(), 1);  // appended again; later removals do not renumber
 }
 
-TEST_F(CoreTickManagerTest, ATickableRemovingItselfMakesTheNextOfItsGroupWaitAFrame) {
-    Spawn<Crowd>("a")->removeSelfOnTick = true;
-    Spawn<Crowd>("b");
-    Spawn<Crowd>("c");
+TEST_F(CoreTickManagerTest, ATickableLeavingDuringItsGroupsTickCostsNoOtherItsTick) {
+    struct Case {
+        const char* name;
+        const char* remover;  // who removes whom while ticked
+        const char* removed;
+        std::vector<std::string> frame1, frame2;
+    };
+    const Case cases[] = {
+        {"itself", "a", "a", {"a 0.016", "b 0.016", "c 0.016"}, {"b 0.016", "c 0.016"}},
+        {"one ticked before it", "b", "a", {"a 0.016", "b 0.016", "c 0.016"}, {"b 0.016", "c 0.016"}},
+        {"one still to tick", "a", "b", {"a 0.016", "c 0.016"}, {"a 0.016", "c 0.016"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_ticks.clear();
+        std::vector<Crowd*> crowd{Spawn<Crowd>("a"), Spawn<Crowd>("b"), Spawn<Crowd>("c")};
+        for (Crowd* runner : crowd)
+            if (runner->name() == c.remover)
+                runner->removeOnTick = GameObject::Find(c.removed)->GetComponent<Crowd>();
+        Step();
+        EXPECT_EQ(g_ticks, c.frame1);
+        g_ticks.clear();
+        Step();
+        EXPECT_EQ(g_ticks, c.frame2);
+        for (Crowd* runner : crowd) DestroyImmediate(runner->gameObject());
+    }
+}
+
+TEST_F(CoreTickManagerTest, ATickableAddedTwiceIsTickedOnceAndGoesWithOneRemoval) {
+    Runner* runner = Spawn<Runner>("player");
+    manager->AddTickable(runner);  // already added when it was enabled
+    EXPECT_EQ(runner->GetListIndex(), 0);
     Step();
-    EXPECT_EQ(g_ticks, (std::vector<std::string>{"a 0.016", "c 0.016"}));
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"player 0.016"}));
     g_ticks.clear();
+    runner->gameObject()->SetActive(false);
     Step();
-    EXPECT_EQ(g_ticks, (std::vector<std::string>{"b 0.016", "c 0.016"}));
+    EXPECT_TRUE(g_ticks.empty()) << "nothing of it is left to tick";
 }
 
 TEST_F(CoreTickManagerTest, TicksRunBeforeDefaultComponents) {

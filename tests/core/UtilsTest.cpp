@@ -131,10 +131,10 @@ TEST(CoreListExtensions, ShufflingFewerThanTwoDrawsNothing) {
 
 TEST(CoreListExtensions, ListHelpers) {
     std::vector<int> list{1, 2};
-    IListExtensions::AddRangeNoDuplicate(list, {2, 3});
-    EXPECT_EQ(list, (std::vector<int>{1, 2, 2, 3}));  // keeps duplicates, as it always has
+    IListExtensions::AddRangeNoDuplicate(list, {2, 3, 5, 3});
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 5})) << "neither what it held nor a repeat of the added";
     IListExtensions::AddRangeNoDuplicate2(list, {3, 4, 4});
-    EXPECT_EQ(list, (std::vector<int>{1, 2, 2, 3, 4}));
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 5, 4}));
 
     std::vector<int> history;
     for (int v = 1; v <= 5; ++v) IListExtensions::AddValueToList(history, 3, true, v);

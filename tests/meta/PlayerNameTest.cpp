@@ -10,7 +10,7 @@ TEST(PlayerName, ATypedNameIsTrimmedCutAndFreeOfMarkUp) {
         const char* kept;
     };
     const Case cases[] = {
-        {"456Player", "456Player"},
+        {"Player001", "Player001"},
         {"  Mina  ", "Mina"},
         {"Jun Ho", "Jun Ho"},
         {"", ""},

@@ -86,7 +86,7 @@ TEST(BadSavedData, ABadValueIsReplacedNamingItsKeyAndTheRestIsKept) {
         {"a fraction for the level", "UPDATE prefs SET kind = 'float', value = 3.5 WHERE key = 'level'", "level",
          "\"level\"", "0"},
         {"a number for the name", "UPDATE prefs SET kind = 'int', value = 7 WHERE key = 'p_name'", "p_name",
-         "\"p_name\"", "456Player"},
+         "\"p_name\"", "Player001"},
         {"an int row holding text", "UPDATE prefs SET value = 'abc' WHERE key = 'level'", "level", "\"level\"", "0"},
         {"a level beyond 32 bits", "UPDATE prefs SET value = 1000000000000 WHERE key = 'level'", "level",
          "\"level\"", "0"},

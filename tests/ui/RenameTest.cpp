@@ -28,13 +28,13 @@ protected:
 TEST_F(Rename, ConfirmingTheDefaultsSavesThemAndTheScreenNeverReturns) {
     ASSERT_TRUE(Screen().IsVisible());
     EXPECT_FALSE(Ui().homeCanvas->IsVisible());
-    EXPECT_EQ(Screen().nameField->text(), "456Player");
+    EXPECT_EQ(Screen().nameField->text(), "Player001");
     EXPECT_EQ(CoversShown(), 1);
     ASSERT_TRUE(Press(Child(*Screen().gameObject(), "Card/Done")));
     EXPECT_FALSE(Screen().IsVisible());
     EXPECT_TRUE(Ui().homeCanvas->IsVisible());
     // In the store at once, not only at the next focus loss.
-    EXPECT_EQ(Saved("p_name"), "456Player");
+    EXPECT_EQ(Saved("p_name"), "Player001");
     EXPECT_EQ(Saved("p_flag"), "0");
     EXPECT_EQ(Saved("is_set_new_name"), "1");
 
@@ -42,7 +42,7 @@ TEST_F(Rename, ConfirmingTheDefaultsSavesThemAndTheScreenNeverReturns) {
     ASSERT_TRUE(StepUntilLevelLoaded());
     EXPECT_FALSE(Ui().RenameCanvas->IsVisible());
     EXPECT_TRUE(Ui().homeCanvas->IsVisible());
-    EXPECT_EQ(Profile().playerName, "456Player");
+    EXPECT_EQ(Profile().playerName, "Player001");
 }
 
 TEST_F(Rename, TheChosenFlagIsTheOnlyOneSelectedAndIsSaved) {

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "game/runners/CharacterManager.h"
+#include "game/runners/NPC.h"
+#include "model/data/SceneConstants.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "tests/ui/ScreensFixture.h"
@@ -18,6 +22,15 @@ class RunHud : public DollTest::ScreensFixture {
 protected:
     RankingCanvas& Ranking() { return *Ui().ingameCanvas->RankingCanvas; }
     PopUpCanvas& Notices() { return *Ui().PopUpCanvas; }
+    // A point inside the fall-out volume under the track, past its right edge.
+    static glm::vec3 FallOutBelowTheTrack() {
+        Platform::RaycastHit hit;
+        const glm::vec3 from{6.0f, 5.0f, 20.0f};
+
+        EXPECT_TRUE(Platform::Physics::Raycast(from, {0, -1, 0}, hit, 20.0f, Layers::LoseCheckMask,
+                                               Platform::QueryTriggerInteraction::Collide));
+        return hit.point - glm::vec3(0, 0.5f, 0);
+    }
     // The picture beside the notice on screen; none without one.
     Platform::TexturePtr ShownIcon() {
         for (const auto& icon : Notices().icons)
@@ -26,14 +39,31 @@ protected:
     }
 };
 
-TEST_F(RunHud, TheHeaderShowsTheLevelAsThePlayerCountsIt) {
-    Profile().level = 4;
-    Ui().ingameCanvas->SetInfo();
-    EXPECT_EQ(Ui().ingameCanvas->txlevel->text(), "Level: 5");
-    EXPECT_TRUE(Ui().ingameCanvas->IsVisible());
-    Ui().countPlayerCanvas->SetNumberPlayer(37);
-    EXPECT_EQ(Ui().countPlayerCanvas->countPlayer->text(), "37");
+TEST_F(RunHud, TheHeaderShowsTheLevelAndTheRunnersLeftInTheRace) {
+    Level& level = *Game().currentLevel;
+    const int runners = static_cast<int>(level.NPCs.size()) + 1;
+    ASSERT_GT(runners, 2);
+    EXPECT_EQ(Ui().countPlayerCanvas->countPlayer->text(), std::to_string(runners));
     EXPECT_TRUE(Ui().countPlayerCanvas->IsVisible());
+
+    // A new player confirms his name, and starts the run from the home screen's play button.
+    SettlePanels();
+    ASSERT_TRUE(Press(Child(*Ui().RenameCanvas->gameObject(), "Card/Done")));
+    SettlePanels();
+    ASSERT_TRUE(Press(Child(*Ui().homeCanvas->gameObject(), "Play")));
+    ASSERT_TRUE(StepUntil([&] { return Ui().ingameCanvas->IsVisible(); }, 600));
+    EXPECT_EQ(Ui().ingameCanvas->txlevel->text(), "Level: 1") << "the level as the player counts it";
+    EXPECT_TRUE(Ui().countPlayerCanvas->IsVisible());
+
+    // Without respawning, an NPC that falls off the course leaves the race.
+    Game().characterManager->canSpawn = false;
+    NPC* fallen = level.GetNPCByIndex(0);
+    ASSERT_NE(fallen, nullptr);
+    fallen->transform().SetPosition(FallOutBelowTheTrack());
+    const std::string left = std::to_string(runners - 1);
+    EXPECT_TRUE(StepUntil([&] { return Ui().countPlayerCanvas->countPlayer->text() == left; }, 120));
+    Step(30);
+    EXPECT_EQ(Ui().countPlayerCanvas->countPlayer->text(), left) << "one fall, one runner less";
 }
 
 TEST_F(RunHud, RankingRowsShowPositionFlagAndNameWithThePlayerInRed) {

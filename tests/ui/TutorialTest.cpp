@@ -80,6 +80,30 @@ TEST_F(Tutorial, TheMoveHintOfTheFirstRunIsShownUntilDoneAndNeverAgain) {
     EXPECT_TRUE(reread.tutorMove) << "the completion is in the store";
 }
 
+TEST_F(Tutorial, TheDollHintShowsWhenTheDollFirstSeesThePlayerAndGoesAfterAWhile) {
+    Profile().level = 2;  // the first level with a doll
+    Game().Replay();
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    Game().Play();
+    // Standing still within the doll's reach, down the course.
+    Game().player->transform().SetPosition({0.0f, 0.0f, 50.0f});
+    ASSERT_TRUE(StepUntil([&] { return Hints().shownType() == TutorType::Doll_In; }, 60));
+    EXPECT_TRUE(Flags().GetTutorProccess(TutorType::Doll_In, false));
+    StepSeconds(4.3f);
+    EXPECT_EQ(Hints().shownType(), TutorType::Doll_In);
+    StepSeconds(0.4f);
+    EXPECT_EQ(Hints().shownType(), TutorType::None) << "the doll hint is gone by itself";
+    EXPECT_FALSE(Game().player->isDied);
+
+    // The next doll level does not show it again.
+    Game().Replay();
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    Game().Play();
+    Game().player->transform().SetPosition({0.0f, 0.0f, 50.0f});
+    Step(30);
+    EXPECT_EQ(Hints().shownType(), TutorType::None);
+}
+
 TEST_F(Tutorial, AVolumeShowsItsHintOnceToThePlayersRunnerOnly) {
     TutorChecker* checker = PlaceChecker(TutorType::Gate_In);
     ASSERT_TRUE(checker->gameObject()->activeSelf());

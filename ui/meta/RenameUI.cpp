@@ -23,7 +23,7 @@ namespace Ui = Platform::UiFactory;
 
 namespace {
 
-constexpr const char* kDefaultName = "456Player";
+constexpr const char* kDefaultName = "Player001";
 constexpr int kColumns = 4;
 constexpr glm::vec2 kCell{200.0f, 140.0f};
 

@@ -6,12 +6,16 @@
 #include "game/course/CourseFile.h"
 #include "game/course/PieceKit.h"
 #include "game/flow/Level.h"
+#include "game/flow/Pool.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/Effect.h"
+#include "game/hazards/HazardContext.h"
 #include "game/hazards/FieldOfView.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/SawTrap.h"
 #include "game/runners/CharacterManager.h"
+#include "game/runners/CharacterName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
 #include "model/data/SceneConstants.h"
@@ -134,6 +138,52 @@ TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {
     EXPECT_TRUE(pushed->isDied);
     EXPECT_EQ(Runner().playerinfo.numberNPCKilled, 1) << "the player's victim is his kill once";
     EXPECT_TRUE(endings.empty());
+}
+
+TEST_F(HazardTrapEndings, TheRunnersEffectsAndTheCoursesComeFromTheOnePoolOfEffects) {
+    StartRun();
+    Game().StopNPCs();  // no other runner meets the saw, far from the start
+    NPC* cut = Game().currentLevel->GetNPCByIndex(0);
+    Platform::GameObject* saw = Piece("Saw", Ahead(30));
+    cut->gameObject()->SetTag(Tags::Pushed);
+    cut->transform().SetPosition(saw->GetComponent<SawTrap>()->saw->position() * glm::vec3(1, 0, 1));
+    ASSERT_TRUE(StepUntil([&] { return cut->isDied; }, 30));
+    Effect* blood = nullptr;
+    for (Effect* e : Platform::FindObjectsOfType<Effect>())
+        if (e->_effectType == EffectType::Blood) blood = e;
+    ASSERT_NE(blood, nullptr) << "the cut runner bleeds an effect of the pool";
+
+    // Every kind is there for any caller, the runners' as much as the course's.
+    for (size_t kind = 0; kind < HazardTemplates::kEffectKinds; ++kind) {
+        const auto type = static_cast<EffectType>(kind);
+        Effect* taken = GamePool().InstantiateEffect(type, Ahead(2));
+        ASSERT_NE(taken, nullptr) << "kind " << kind;
+        EXPECT_EQ(taken->_effectType, type);
+        taken->DestroyImmediately();
+    }
+    // Once the blood has gone back, the next caller asking for blood gets that very effect.
+    Step(60);
+    ASSERT_FALSE(blood->gameObject()->activeSelf());
+    EXPECT_EQ(GamePool().InstantiateEffect(EffectType::Blood, Ahead(2)), blood);
+}
+
+TEST_F(HazardTrapEndings, ACrowdRunnerCutDownWearsItsNameTagAgainOnceRespawned) {
+    StartRun();
+    Game().StopNPCs();  // no other runner meets the saw, far from the start
+    Platform::GameObject* saw = Piece("Saw", Ahead(30));
+    for (bool hideNames : {false, true}) {
+        SCOPED_TRACE(hideNames ? "the race hides NPC names" : "names shown");
+        Game().characterManager->hideName = hideNames;
+        NPC* cut = Game().currentLevel->GetNPCByIndex(hideNames ? 1 : 0);
+        CharacterName& tag = *cut->CharacterName;
+        ASSERT_TRUE(tag.IsShown());
+        cut->gameObject()->SetTag(Tags::Pushed);
+        cut->transform().SetPosition(saw->GetComponent<SawTrap>()->saw->position() * glm::vec3(1, 0, 1));
+        ASSERT_TRUE(StepUntil([&] { return cut->isDied; }, 30));
+        EXPECT_FALSE(tag.IsShown()) << "a death hides it";
+        ASSERT_TRUE(StepUntil([&] { return !cut->isDied; }, 60)) << "respawned";
+        EXPECT_EQ(tag.IsShown(), !hideNames);
+    }
 }
 
 TEST_F(HazardTrapEndings, ClearingTheLevelGivesItsDeathBodiesBack) {

@@ -133,7 +133,7 @@ TEST_F(Runners, DressingShowsOneHatAndHairOnlyOnAHatlessPlayer) {
     skin.SetInfo(TeamType::Enemy, HatType::None, BodyType::None);
     EXPECT_EQ(shownHats(), 0);
     EXPECT_FALSE(skin.hair->enabled()) << "NPCs never show hair";
-    skin.SetInfo(TeamType::Player, HatType::None, BodyType::Varrow456);
+    skin.SetInfo(TeamType::Player, HatType::None, BodyType::Tracksuit);
     EXPECT_EQ(shownHats(), 0);
     EXPECT_TRUE(skin.hair->enabled());
     skin.ChangeHat(HatType::XmasHat);

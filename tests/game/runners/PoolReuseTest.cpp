@@ -74,12 +74,12 @@ TEST_F(PooledRunner, ThePushSmokeGoesBackToItsPoolWhenTheRunnerLeavesBeforeIt) {
     NPC* npc = Take({0, 0, 0});
     npc->Play();
     npc->Pushed({0, 0, 1});
-    Platform::GameObject* smoke = npc->smokeEffect.Get();
+    Effect* smoke = npc->smokeEffect.Get();
     ASSERT_NE(smoke, nullptr);
     ASSERT_EQ(smoke->transform().parent(), &npc->transform());
     Give(npc);
     EXPECT_EQ(smoke->transform().parent(), nullptr);
-    EXPECT_FALSE(smoke->activeSelf()) << "back in its pool, not hidden inside the runner's";
+    EXPECT_FALSE(smoke->gameObject()->activeSelf()) << "back in its pool, not hidden inside the runner's";
 }
 
 }  // namespace

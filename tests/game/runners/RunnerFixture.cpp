@@ -1,5 +1,6 @@
 #include "tests/game/runners/RunnerFixture.h"
 
+#include "assembly/hazards/HazardBuilders.h"
 #include "assembly/runners/RunnerBuilders.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
@@ -21,6 +22,7 @@ using Tamsort::Tracking::TrackingManager;
 RunnerFixture::RunnerFixture() {
     DollTest::AddSimulationSystems(engine());
     Doll::RegisterRunnerTemplates(world().templates());
+    Doll::RegisterHazardTemplates(world().templates());
     Platform::GameObject::Create("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
     Platform::GameObject::Create("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();
     joystick = Platform::GameObject::Create("Joystick")->AddComponent<Platform::Joystick>();

@@ -34,9 +34,9 @@ TEST_F(ProfileStore, FreshInstallReadsEveryDefault) {
     p.LoadData();
     EXPECT_EQ(p.level, 0);
     EXPECT_EQ(p.gold, 10);
-    EXPECT_EQ(p.playerName, "456Player");
+    EXPECT_EQ(p.playerName, "Player001");
     EXPECT_EQ(p.hatUse, HatType::None);
-    EXPECT_EQ(p.bodyUse, BodyType::Varrow456);
+    EXPECT_EQ(p.bodyUse, BodyType::Tracksuit);
     EXPECT_EQ(p.petUse, PetType::None);
     EXPECT_EQ(p.petType, PetType::None);
     EXPECT_EQ(p.playerType, RunnerType::Imposter);
@@ -112,7 +112,7 @@ TEST_F(ProfileStore, OutOfRangeSavedValuesFallBackAndAreLogged) {
         p.LoadData();
         EXPECT_EQ(p.level, 0) << c.key;
         EXPECT_EQ(p.hatUse, HatType::None) << c.key;
-        EXPECT_EQ(p.bodyUse, BodyType::Varrow456) << c.key;
+        EXPECT_EQ(p.bodyUse, BodyType::Tracksuit) << c.key;
         EXPECT_EQ(p.petUse, PetType::None) << c.key;
         EXPECT_EQ(p.playerType, RunnerType::Imposter) << c.key;
         EXPECT_EQ(p.petType, PetType::None) << c.key;
@@ -130,7 +130,7 @@ TEST_F(ProfileStore, WrongKindOfSavedValueReadsAsDefault) {
     p.LoadData();
     EXPECT_EQ(p.gold, 10);
     EXPECT_EQ(p.level, 0);
-    EXPECT_EQ(p.playerName, "456Player");
+    EXPECT_EQ(p.playerName, "Player001");
     // SaveData writes the defaults over them, so the log is all that is left of what was there.
     for (const char* key : {"\"gold\"", "\"level\"", "\"p_name\""}) EXPECT_TRUE(log.Contains(key)) << key;
 }
@@ -164,7 +164,7 @@ TEST_F(ProfileStore, PoppyBodySwitchesTheModelAndRemovingKeepsTheModelAndPetType
     p.Use(SkinType::Body, static_cast<int>(BodyType::Poppy));
     EXPECT_EQ(p.playerType, RunnerType::Poppy);
     p.Remove(SkinType::Body, 0);
-    EXPECT_EQ(p.bodyUse, BodyType::Varrow456);
+    EXPECT_EQ(p.bodyUse, BodyType::Tracksuit);
     EXPECT_EQ(p.playerType, RunnerType::Poppy);
     p.Use(SkinType::Pet, static_cast<int>(PetType::Robo));
     p.Remove(SkinType::Pet, 0);

@@ -72,7 +72,7 @@ TEST(PrefsStore, MissingKeysReadTheirDefaults) {
     EXPECT_EQ(store->GetFloat("missing"), 0.0f);
     EXPECT_EQ(store->GetFloat("missing", 1.5f), 1.5f);
     EXPECT_EQ(store->GetString("missing"), "");
-    EXPECT_EQ(store->GetString("missing", "456Player"), "456Player");
+    EXPECT_EQ(store->GetString("missing", "Player001"), "Player001");
 }
 
 TEST(PrefsStore, AwkwardKeysAndValuesSurviveSaveAndReopen) {

@@ -27,7 +27,7 @@ class SdkRemoteConfig : public ::testing::Test {
 protected:
     SdkRemoteConfig() : sdk_(dispatcher_, Settings(dir_.path() / "remote_config.json")) {
         sdk_.SetConfigSettings({.fetchTimeoutInMilliseconds = 5000, .minimumFetchIntervalInMilliseconds = 3000});
-        sdk_.SetDefaults({{"level", "0"}, {"isRename", "false"}, {"name", "456Player"}});
+        sdk_.SetDefaults({{"level", "0"}, {"isRename", "false"}, {"name", "Player001"}});
     }
     void WriteRemote(const std::string& text) { DollTest::WriteTextFile(sdk_.File(), text); }
     // Fetches, waits for the end and answers how the task ended.

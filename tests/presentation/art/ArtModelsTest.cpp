@@ -11,6 +11,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "presentation/art/ArtKit.h"
 #include "presentation/art/ArtTextures.h"
 #include "presentation/art/DollModel.h"
@@ -18,6 +19,7 @@
 #include "presentation/art/RunnerAnimator.h"
 #include "presentation/art/RunnerModel.h"
 #include "presentation/art/RunnerPoses.h"
+#include "presentation/demo/DemoScene.h"
 #include "tests/support/EngineFixture.h"
 
 using Doll::RunnerClip;
@@ -142,6 +144,20 @@ TEST_F(ArtModels, PropsAreBuiltFromTheKitsSharedParts) {
     for (auto* post : props[2]->transform().children())
         for (auto* child : post->children()) anchors += child->gameObject()->name() == "Anchor";
     EXPECT_EQ(anchors, 6) << "three beams between two posts";
+}
+
+TEST_F(ArtModels, NoRunnerOfTheDemoCrowdWearsTheNumber456) {
+    Doll::RegisterDemoScene(world());
+    world().LoadScene(Doll::kDemoSceneIndex);
+    world().ApplyPendingSceneLoad();
+    const glm::vec2 banned = Doll::ArtTextures::NumberCellOffset(456);
+    int numbers = 0;
+    for (auto* r : Platform::FindObjectsOfType<Platform::MeshRenderer>()) {
+        if (r->gameObject()->name() != "Number" || !r->enabled()) continue;
+        ++numbers;
+        EXPECT_NE(r->instanceTextureOffset, banned) << "runner " << r->transform().parent()->gameObject()->name();
+    }
+    EXPECT_GT(numbers, 50) << "the crowd wears its numbers";
 }
 
 }  // namespace

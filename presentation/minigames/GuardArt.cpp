@@ -49,17 +49,16 @@ Platform::AnimatorController Build() {
     Platform::AnimatorController c;
     c.name = "Guard";
     c.AddParameter("shot", Platform::AnimatorParameterType::Trigger);
-    Platform::AnimationClip& idle = c.AddClip("Idle", 1.0f, true);
-    Platform::AnimationClip& shot = c.AddClip("Shot", kShotLength, false);
-    for (int k = 0; k <= kKeys; ++k) {
-        const float u = static_cast<float>(k) / kKeys;
-        const RunnerPose stand = SampleRunnerPose(RunnerClip::Idle, u), aim = ShotPose(u * kShotLength);
-        for (size_t b = 0; b < kRunnerBones.size(); ++b) {
-            idle.RotationKey(kRunnerBones[b], u, stand.euler[b]);
-            shot.RotationKey(kRunnerBones[b], u * kShotLength, aim.euler[b]);
+    // One clip at a time: adding a clip may move the others.
+    for (const bool aiming : {false, true}) {
+        const float length = aiming ? kShotLength : 1.0f;
+        Platform::AnimationClip& clip = c.AddClip(aiming ? "Shot" : "Idle", length, !aiming);
+        for (int k = 0; k <= kKeys; ++k) {
+            const float t = length * static_cast<float>(k) / kKeys;
+            const RunnerPose pose = aiming ? ShotPose(t) : SampleRunnerPose(RunnerClip::Idle, t);
+            for (size_t b = 0; b < kRunnerBones.size(); ++b) clip.RotationKey(kRunnerBones[b], t, pose.euler[b]);
+            clip.PositionKey("Hips", t, {0, pose.hipsHeight, 0});
         }
-        idle.PositionKey("Hips", u, {0, stand.hipsHeight, 0});
-        shot.PositionKey("Hips", u * kShotLength, {0, aim.hipsHeight, 0});
     }
     c.AddState("Idle", "Idle");
     c.AddState("Shot", "Shot");

@@ -46,7 +46,7 @@ StationKit::Layout CookieLayout(float side, float width) {
     layout.stage = {side * (width * 0.5f + 7.0f), 0.0f, 0.0f};
     layout.guard = {0.0f, 0.0f, 1.5f};
     const glm::vec3 cookie{0.0f, kTableHeight, 0.0f};
-    layout.spots[static_cast<size_t>(CamCakeState::Playing)] = {cookie + glm::vec3{0, 4.3f, -0.9f},
+    layout.spots[static_cast<size_t>(CamCakeState::Playing)] = {cookie + glm::vec3{0, 5.0f, -1.0f},
                                                                 cookie + glm::vec3{0, 0, 0.08f}, 50.0f};
     layout.spots[static_cast<size_t>(CamCakeState::Lose)] = {cookie + glm::vec3{0.4f, 0.7f, -2.8f},
                                                              {0.0f, 1.45f, 1.5f}, 45.0f};

@@ -18,7 +18,7 @@ CakeCanvas* CakeCanvas::Create(Platform::Transform& parent) {
     Platform::Transform& t = panel->transform();
 
     Platform::UiImage* pill =
-        Platform::UiFactory::Image(t, "CountDown", {0, Kit::kTopRowY - 40}, {360, 120}, UiTheme::Glass, 60, Kit::kTop);
+        Platform::UiFactory::Image(t, "CountDown", {0, Kit::kTopRowY - 200}, {360, 120}, UiTheme::Glass, 60, Kit::kTop);
     pill->raycastTarget = false;
     screen->countDown = pill->gameObject();
     screen->txcountdown = Kit::Text(pill->transform(), "Count", {0, 0}, {340, 120}, "00:30", 76);

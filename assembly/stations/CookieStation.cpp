@@ -48,8 +48,9 @@ StationKit::Layout CookieLayout(float side, float width) {
     const glm::vec3 cookie{0.0f, kTableHeight, 0.0f};
     layout.spots[static_cast<size_t>(CamCakeState::Playing)] = {cookie + glm::vec3{0, 5.0f, -1.0f},
                                                                 cookie + glm::vec3{0, 0, 0.08f}, 50.0f};
-    layout.spots[static_cast<size_t>(CamCakeState::Lose)] = {cookie + glm::vec3{0.4f, 0.7f, -2.8f},
-                                                             {0.0f, 1.45f, 1.5f}, 45.0f};
+    // In the line of the guard's pistol hand (his right, on the stage's -x as he faces the camera).
+    layout.spots[static_cast<size_t>(CamCakeState::Lose)] = {cookie + glm::vec3{-0.3f, 0.45f, -2.4f},
+                                                             {-0.1f, 1.4f, 1.5f}, 45.0f};
     layout.spots[static_cast<size_t>(CamCakeState::Win)] = {cookie + glm::vec3{0, 3.1f, -0.7f},
                                                             cookie + glm::vec3{0, 0, 0.08f}, 50.0f};
     return layout;

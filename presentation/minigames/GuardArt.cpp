@@ -23,7 +23,7 @@ struct GuardMaterials {
 };
 
 const GuardMaterials& Materials() {
-    static const GuardMaterials m{Platform::Material::Create("GuardMask", Platform::Colors::Hex(0x1A1A1E)),
+    static const GuardMaterials m{Platform::Material::Create("GuardMask", Platform::Colors::Hex(0x0A0A0C)),
                                   Platform::Material::Create("GuardSymbol", Platform::Colors::White),
                                   Platform::Material::Create("GuardGun", Platform::Colors::Hex(0x2B2D33))};
     return m;

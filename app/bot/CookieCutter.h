@@ -26,8 +26,7 @@ public:
 
     // The screen point of the standing Out fragment nearest `from`; none when every one has broken or none is
     // on the screen.
-    static std::optional<glm::vec2> NextCut(const CookiePiece& cookie, const Platform::Camera& camera,
-                                            glm::vec2 from);
+    static std::optional<glm::vec2> NextCut(const CookiePiece& cookie, const Platform::Camera& camera, glm::vec2 from);
 
 private:
     Platform::ScriptedInput* input_;

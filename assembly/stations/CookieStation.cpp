@@ -24,9 +24,9 @@
 #include "platform/scene/TemplateStore.h"
 #include "presentation/art/ArtKit.h"
 #include "presentation/art/Palette.h"
+#include "presentation/minigames/Background.h"
 #include "presentation/minigames/CookieArt.h"
 #include "presentation/minigames/CookieFeel.h"
-#include "presentation/minigames/Background.h"
 
 namespace Doll {
 namespace {
@@ -49,8 +49,8 @@ StationKit::Layout CookieLayout(float side, float width) {
     layout.spots[static_cast<size_t>(CamCakeState::Playing)] = {cookie + glm::vec3{0, 5.0f, -1.0f},
                                                                 cookie + glm::vec3{0, 0, 0.08f}, 50.0f};
     // In the line of the guard's pistol hand (his right, on the stage's -x as he faces the camera).
-    layout.spots[static_cast<size_t>(CamCakeState::Lose)] = {cookie + glm::vec3{-0.3f, 0.45f, -2.4f},
-                                                             {-0.1f, 1.4f, 1.5f}, 45.0f};
+    layout.spots[static_cast<size_t>(CamCakeState::Lose)] = {
+        cookie + glm::vec3{-0.3f, 0.45f, -2.4f}, {-0.1f, 1.4f, 1.5f}, 45.0f};
     layout.spots[static_cast<size_t>(CamCakeState::Win)] = {cookie + glm::vec3{0, 3.1f, -0.7f},
                                                             cookie + glm::vec3{0, 0, 0.08f}, 50.0f};
     return layout;
@@ -71,8 +71,8 @@ GameObject* BuildWrongAlert(Transform& stage) {
         m->depthWrite = false;
         return m;
     }();
-    GameObject* alert = AddPart(stage, "WrongAlert", ArtKit::Shared().meshes.plane, veil,
-                                {0, kTableHeight + 0.6f, 0}, {}, {4.0f, 1, 4.0f})
+    GameObject* alert = AddPart(stage, "WrongAlert", ArtKit::Shared().meshes.plane, veil, {0, kTableHeight + 0.6f, 0},
+                                {}, {4.0f, 1, 4.0f})
                             ->gameObject();
     alert->SetActive(false);
     return alert;
@@ -149,8 +149,8 @@ GameObject* BuildTutorChecker(const PieceParams& p, Transform& parent) {
     const glm::vec3 size = p.Vec3("size", {8.0f, 3.0f, 1.0f});
     box->SetSize(size);
     box->SetCenter({0, size.y * 0.5f, 0});
-    const int type = std::clamp(p.Int("type", static_cast<int>(TutorType::Bake_In)), 0,
-                                static_cast<int>(TutorType::None));
+    const int type =
+        std::clamp(p.Int("type", static_cast<int>(TutorType::Bake_In)), 0, static_cast<int>(TutorType::None));
     volume->AddComponent<TutorChecker>()->type = static_cast<TutorType>(type);
     return volume;
 }
@@ -167,7 +167,7 @@ GameObject* BuildCookie(BakeType shape) {
         rig->SetUseGravity(false);
         g->AddComponent<Platform::BoxCollider>();
         auto* bake = g->AddComponent<Bake>();
-        bake->piceType = fragment.cell.type;
+        bake->pieceType = fragment.cell.type;
         bake->UpdateComponent();
     }
     auto* cookie = art.root->AddComponent<CookiePiece>();

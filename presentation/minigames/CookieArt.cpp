@@ -36,7 +36,8 @@ const Materials& Shared() {
         out.shape = Platform::Material::Create("CookieShape", Platform::Colors::Hex(0xD89A4E));
         out.groove = Platform::Material::Create("CookieGroove", Platform::Colors::Hex(0x6B3E14));
         out.plate = Platform::Material::Create("CookieSignPlate", Platform::Colors::White);
-        for (size_t i = 0; i < out.sign.size(); ++i) out.sign[i] = Platform::Material::Create("CookieSign", kShapeColors[i]);
+        for (size_t i = 0; i < out.sign.size(); ++i)
+            out.sign[i] = Platform::Material::Create("CookieSign", kShapeColors[i]);
         return out;
     }();
     return m;
@@ -124,10 +125,9 @@ Cookie Build(BakeType shape, const std::vector<CookieShapes::Cell>& cells, float
     out.fragments.reserve(cells.size());
     for (const CookieShapes::Cell& cell : cells) {
         const bool inShape = cell.type == CookiePieceType::In;
-        Platform::MeshRenderer* slab =
-            AddPart(t, inShape ? "In" : "Out", kit.meshes.cube, inShape ? m.shape : m.cookie,
-                    {cell.centre.x, kThickness * 0.5f, cell.centre.y}, {},
-                    {cell.size * kGap, kThickness, cell.size * kGap});
+        Platform::MeshRenderer* slab = AddPart(t, inShape ? "In" : "Out", kit.meshes.cube, inShape ? m.shape : m.cookie,
+                                               {cell.centre.x, kThickness * 0.5f, cell.centre.y}, {},
+                                               {cell.size * kGap, kThickness, cell.size * kGap});
         out.fragments.push_back({slab->gameObject(), cell});
     }
     AddPart(t, "Groove", GrooveMesh(shape, shapeScale), m.groove, {0, kThickness + 0.003f, 0});

@@ -20,8 +20,8 @@ const Platform::AudioClipPtr& Crack(bool shape) {
         "CookieCrack", Platform::Synth::Noise(0.05f, {0.001f, 0.02f, 0.2f, 0.02f}, 0.45f, 0.15f, 7));
     static const Platform::AudioClipPtr snap = Platform::Synth::ToClip(
         "CookieSnap", Platform::Synth::Mix(Platform::Synth::Noise(0.18f, {0.001f, 0.06f, 0.3f, 0.1f}, 0.7f, 0.5f, 9),
-                                          Platform::Synth::Tone(160.0f, 0.18f, Platform::Synth::Wave::Triangle,
-                                                                {0.001f, 0.08f, 0.2f, 0.08f}, 0.5f, 70.0f)));
+                                           Platform::Synth::Tone(160.0f, 0.18f, Platform::Synth::Wave::Triangle,
+                                                                 {0.001f, 0.08f, 0.2f, 0.08f}, 0.5f, 70.0f)));
     return shape ? snap : crumb;
 }
 

@@ -40,8 +40,8 @@ RunnerPose ShotPose(float t) {
     const float raise = Smooth(t / 0.4f);
     const float kick = t > 0.45f && t < 0.7f ? std::sin((t - 0.45f) / 0.25f * 3.14159f) : 0.0f;
     pose.euler[4] = {-88.0f * raise - 25.0f * kick, 0, 4};  // UpperArmR
-    pose.euler[6] = {-4.0f, 0, 0};                           // LowerArmR
-    pose.euler[1] = {-6.0f * kick, 0, 0};                     // Spine
+    pose.euler[6] = {-4.0f, 0, 0};                          // LowerArmR
+    pose.euler[1] = {-6.0f * kick, 0, 0};                   // Spine
     return pose;
 }
 

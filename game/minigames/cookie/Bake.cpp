@@ -41,7 +41,8 @@ void Bake::OnEnable() {
 
 void Bake::OnFall() {
     if (isfall) return;
-    if (PlayerProfile* profile = RunnerProfile(); profile && !profile->TutorialProfile.GetTutorProccess(TutorType::Bake_Play, false)) {
+    if (PlayerProfile* profile = RunnerProfile();
+        profile && !profile->TutorialProfile.GetTutorProccess(TutorType::Bake_Play, false)) {
         Tamsort::Core::Runtime::EventManager::Instance().Raise(TutorialDoneEvent(0.0f));
         profile->TutorialProfile.SaveDoneTutor(TutorType::Bake_Play);
     }
@@ -53,8 +54,8 @@ void Bake::OnFall() {
     gameObject()->SetLayer(Layers::Default);
     if (Platform::MeshRenderer* renderer = _meshRenderer.Get()) renderer->material()->color = RunnerConfig().color;
     Tamsort::Core::Runtime::EventManager::Instance().Raise(
-        CookieCrackEvent(transform().position(), piceType == CookiePieceType::In));
-    if (piceType == CookiePieceType::Out) {
+        CookieCrackEvent(transform().position(), pieceType == CookiePieceType::In));
+    if (pieceType == CookiePieceType::Out) {
         if (CookiePiece* whole = cookie.Get()) whole->BakeFall();
         return;
     }

@@ -23,7 +23,7 @@ class CookiePiece;
 // where it was made.
 class Bake : public Platform::Component {
 public:
-    CookiePieceType piceType = CookiePieceType::Out;
+    CookiePieceType pieceType = CookiePieceType::Out;
     Platform::ObjRef<CakeController> controller;
     Platform::ObjRef<CookiePiece> cookie;  // the cookie it belongs to
     Platform::ObjRef<Platform::Rigidbody> rig;

@@ -13,7 +13,7 @@ void CookiePiece::GetPieceOut() {
     bakeint.clear();
     for (Bake* bake : gameObject()->GetComponentsInChildren<Bake>(/*includeInactive=*/true)) {
         bake->cookie = this;
-        (bake->piceType == CookiePieceType::Out ? bakeouts : bakeint).emplace_back(bake);
+        (bake->pieceType == CookiePieceType::Out ? bakeouts : bakeint).emplace_back(bake);
     }
     countbake = static_cast<float>(bakeouts.size());
 }

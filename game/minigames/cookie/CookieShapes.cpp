@@ -23,7 +23,8 @@ std::vector<glm::vec2> Star(int points, float outer, float inner) {
 
 std::vector<glm::vec2> Triangle() {
     std::vector<glm::vec2> out;
-    for (int i = 0; i < 3; ++i) out.push_back(Polar(0.5f, 2.0f * kPi * static_cast<float>(i) / 3.0f) + glm::vec2{0, -0.06f});
+    for (int i = 0; i < 3; ++i)
+        out.push_back(Polar(0.5f, 2.0f * kPi * static_cast<float>(i) / 3.0f) + glm::vec2{0, -0.06f});
     return out;
 }
 

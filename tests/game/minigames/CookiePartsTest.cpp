@@ -40,10 +40,14 @@ TEST(CookieShapes, InsideFollowsTheOutlineOfEachShape) {
         bool inside;
     };
     const Case cases[] = {
-        {BakeType::Square, {0, 0}, true},         {BakeType::Square, {0.4f, 0}, false},
-        {BakeType::Star, {0, 0.45f}, true},       {BakeType::Star, {0.3f, 0.3f}, false},  // between two points
-        {BakeType::Triangle, {0, -0.3f}, true},   {BakeType::Triangle, {0.4f, 0.3f}, false},
-        {BakeType::Umbrella, {0, 0.3f}, true},    {BakeType::Umbrella, {-0.12f, -0.3f}, false},  // inside the hook
+        {BakeType::Square, {0, 0}, true},
+        {BakeType::Square, {0.4f, 0}, false},
+        {BakeType::Star, {0, 0.45f}, true},
+        {BakeType::Star, {0.3f, 0.3f}, false},  // between two points
+        {BakeType::Triangle, {0, -0.3f}, true},
+        {BakeType::Triangle, {0.4f, 0.3f}, false},
+        {BakeType::Umbrella, {0, 0.3f}, true},
+        {BakeType::Umbrella, {-0.12f, -0.3f}, false},  // inside the hook
         {BakeType::Umbrella, {-0.12f, -0.42f}, true},
     };
     for (const Case& c : cases)

@@ -23,7 +23,11 @@ namespace Doll {
 using Tamsort::Core::Runtime::EventManager;
 
 void Door::SetActive(bool value) {
-    if (CakeMask* sign = _cakeMask.Get()) sign->Destroy();
+    if (CakeMask* sign = _cakeMask.Get()) {
+        // Off the gate first: the pool keeps it where it is, and the gate goes with its level.
+        sign->transform().SetParent(nullptr, true);
+        sign->Destroy();
+    }
     _cakeMask.Reset();
     gameObject()->SetActive(value);
 }

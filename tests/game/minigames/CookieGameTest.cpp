@@ -9,6 +9,7 @@
 #include "game/hazards/Door.h"
 #include "game/minigames/cookie/Bake.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/cookie/CakeMask.h"
 #include "game/minigames/cookie/CookiePiece.h"
 #include "game/minigames/station/Enemy.h"
 #include "game/runners/Player.h"
@@ -279,6 +280,25 @@ TEST_F(CookieGame, AReusedCookieComesBackWhole) {
             ASSERT_TRUE(b->rig->isKinematic());
             ASSERT_NEAR(glm::distance(b->transform().localPosition(), b->posstart), 0.0f, 1e-4f);
         }
+}
+
+// A gate takes its sign from the pool when it comes into play and gives it back when it goes; the sign given
+// back outlives the gate's level, to hang on another gate later.
+TEST_F(CookieGame, AGateHangsItsSignFromThePoolAndGivesItBackWhenItGoes) {
+    Door& gate = Gate(BakeType::Triangle);
+    StepSeconds(0.2f);
+    ASSERT_TRUE(gate._cakeMask) << "placed a moment after the gate came into play";
+    const Platform::ObjRef<CakeMask> sign(gate._cakeMask.Get());
+    EXPECT_EQ(sign->_bakeType, BakeType::Triangle);
+    EXPECT_EQ(sign->transform().parent(), &gate.transform());
+    gate.SetActive(false);
+    EXPECT_FALSE(gate._cakeMask);
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign->gameObject()->activeSelf());
+    Game().Replay();
+    ASSERT_TRUE(StepUntilLevelLoaded());
+    Step(2);
+    EXPECT_TRUE(sign) << "given back, it is the pool's and stays when the level goes";
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ class BotRun;
 
 // The autoplay bot. It plays as a player does, through the scripted input only: it taps the home screen's
 // play button, steers with the joystick (stopping for the doll, round saws, fences, tables and edges, over the
-// glass bridge, into NPCs to push them), and on the end screen taps x3 and continue after a win, revive (once
-// per run) or retry after a loss. After each run it hands a RunReport to `report` (by default one line on
-// stdout), until `runs` runs are done; then it asks the engine to quit. A run that is lost and revived goes
-// on as the same run. It acts at the end of each frame; what it sets is read in the next frame, as a finger's
-// would be.
+// glass bridge, into NPCs to push them), cuts the cookie behind a gate with one finger on the touch screen, and
+// on the end screen taps x3 and continue after a win, revive (once per run) or retry after a loss. After each
+// run it hands a RunReport to `report` (by default one line on stdout), until `runs` runs are done; then it
+// asks the engine to quit. A run that is lost and revived goes on as the same run. It acts at the end of each
+// frame; what it sets is read in the next frame, as a finger's would be.
 class Autoplay : public Platform::EngineSystem {
 public:
     struct Settings {

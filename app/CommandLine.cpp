@@ -30,8 +30,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--levels", out.levels, "With --autoplay: play this many runs, print one JSON line each, then quit")
         ->check(CLI::PositiveNumber)
         ->needs(app.get_option("--autoplay"));
-    app.add_option("--screen", out.screen, "Open the game at one screen with a run staged for it: rename, home, ingame, win or lose")
-        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose"}))
+    app.add_option("--screen", out.screen,
+                   "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose or cookie")
+        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"));
     app.add_flag("--stats", out.stats,

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "app/bot/CookieCutter.h"
+#include "game/course/PieceKit.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
+#include "game/hazards/Door.h"
+#include "game/minigames/cookie/CakeController.h"
 #include "game/runners/Player.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiPanel.h"
 #include "ui/UIMainManager.h"
 
@@ -22,6 +29,11 @@ constexpr double kSettleSeconds = 1.6;
 // What the staged run brings to its end screen.
 constexpr int kStagedGold = 60;
 constexpr int kStagedKills = 3;
+// The cookie is shown with this share of its Out fragments broken, a moment after the last cut (its crumbs
+// still flying).
+constexpr float kCookieCut = 0.45f;
+constexpr double kCookieSettleSeconds = 0.1;
+constexpr double kCookiePatience = 5.0;
 
 bool FullyShown(const BaseUI* screen) {
     const Platform::UiPanel* panel = screen ? screen->UiElement() : nullptr;
@@ -36,6 +48,7 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "ingame") return Screen::Ingame;
     if (name == "win") return Screen::Win;
     if (name == "lose") return Screen::Lose;
+    if (name == "cookie") return Screen::Cookie;
     return std::nullopt;
 }
 
@@ -71,6 +84,11 @@ void ScreenStage::EndFrame() {
                 next(Phase::Settling);
                 return;
             }
+            if (screen_ == Screen::Cookie) {
+                OpenCookie();
+                next(Phase::Cutting);
+                return;
+            }
             if (game->player) game->player->playerinfo.numberNPCKilled = kStagedKills;
             game->EndGame(screen_ == Screen::Win, screen_ == Screen::Win ? kStagedGold : 0, 0.0f, 0);
             next(Phase::Ending);
@@ -78,13 +96,50 @@ void ScreenStage::EndFrame() {
         case Phase::Ending:
             if (FullyShown(ui->endGameCanvas)) next(Phase::Settling);
             return;
+        case Phase::Cutting:
+            if (CutCookie()) next(Phase::Settling);
+            return;
         case Phase::Settling:
-            if (phaseElapsed_ < kSettleSeconds) return;
+            if (phaseElapsed_ < (screen_ == Screen::Cookie ? kCookieSettleSeconds : kSettleSeconds)) return;
             phase_ = Phase::Shown;
             shownAt_ = Platform::Time::frameCount();
             return;
         case Phase::Shown: return;
     }
+}
+
+void ScreenStage::OpenCookie() {
+    GameController* game = GameController::Instance();
+    Level* level = game ? game->currentLevel.Get() : nullptr;
+    Player* player = game ? game->player.Get() : nullptr;
+    if (!level || !player) return;
+    CoursePiece piece;
+    piece.kind = "CookieStation";
+    piece.name = "StagedCookieStation";
+    piece.position = {0, 0, player->transform().position().z + 2.0f};
+    Platform::World& world = Platform::Engine::Current().world();
+    world.BeginConstruction();
+    Platform::GameObject* station = PieceKit::Shared().Build(piece, level->transform());
+    world.EndConstruction();
+    CakeController* cookie = station ? station->GetComponent<CakeController>() : nullptr;
+    if (!cookie || cookie->doors.size() < 2 || !player->col) return;
+    cookie_ = cookie;
+    cookie->doors[static_cast<size_t>(BakeType::Star)]->OnTriggerEnter(*player->col);
+}
+
+bool ScreenStage::CutCookie() {
+    CakeController* cookie = cookie_.Get();
+    if (!cookie) return true;  // nothing to stage: show what there is
+    const CookiePiece* piece = cookie->Cakecurrent();
+    // The gate opens the cookie a second after the runner is in, and the cutting starts 1.5 s after that.
+    if (!piece || !cookie->playing) return phaseElapsed_ > kCookiePatience;
+    const float broken = 1.0f - piece->countbake / static_cast<float>(piece->bakeouts.size());
+    if (broken >= kCookieCut) return true;
+    const Platform::Camera* camera = Platform::Camera::main();
+    if (!camera) return true;
+    // Round the cookie from its edge, as a careful cutter begins.
+    if (std::optional<glm::vec2> at = CookieCutter::NextCut(*piece, *camera, {0, 0})) cookie->Cut(*at);
+    return false;
 }
 
 }  // namespace Doll

@@ -63,6 +63,7 @@ void UIMainManager::Init() {
     FullCanvasElement(hud, "Joystick")->AddComponent<JoystickView>()->joystick = joystick;
     ingameCanvas = IngameCanvas::Create(hud);
     countPlayerCanvas = CountPlayerCanvas::Create(hud);
+    CakeCanvas = Doll::CakeCanvas::Create(hud);
     TutorialCanvas = Doll::TutorialCanvas::Create(hud);
     PopUpCanvas = Doll::PopUpCanvas::Create(hud, hud);
     ComboCanvas = Doll::ComboCanvas::Create(hud);

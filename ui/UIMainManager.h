@@ -10,6 +10,7 @@
 #include "ui/meta/LeaderBoardCanvas.h"
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
+#include "ui/minigames/CakeCanvas.h"
 #include "ui/reward/BarGold.h"
 #include "ui/reward/ReceiveUI.h"
 #include "ui/run/ComboCanvas.h"
@@ -27,9 +28,9 @@ namespace Doll {
 // The registry of every screen of the game scene, which it builds when it is created; and two services used
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
-// The mini-game panels (Dalgona, tug of war, marbles, smashing hammer) join this registry with their games;
-// the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming soon" panel until
-// their features fill it.
+// The mini-game panels (tug of war, marbles, smashing hammer) join this registry with their games, as the
+// cookie game's has; the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming
+// soon" panel until their features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
     // Makes a dimming background for the panel framework's queue.
@@ -47,6 +48,7 @@ public:
     Doll::ComboCanvas* ComboCanvas = nullptr;
     RenameUI* RenameCanvas = nullptr;
     Doll::TutorialCanvas* TutorialCanvas = nullptr;
+    Doll::CakeCanvas* CakeCanvas = nullptr;
     ReceiveUI* receivePanel = nullptr;
     ComingSoonCanvas* luckySpinPanel = nullptr;
     ComingSoonCanvas* luckyRollPanel = nullptr;

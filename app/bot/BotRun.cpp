@@ -11,6 +11,7 @@
 #include "game/flow/Level.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/PickableBooster.h"
+#include "game/minigames/cookie/CakeController.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
 #include "model/data/CauseOfDead.h"
@@ -60,6 +61,7 @@ BotRun::BotRun(Platform::Engine& engine, Autoplay::Settings settings)
       settings_(std::move(settings)),
       input_(ScriptedInputOf(engine)),
       tapper_(input_),
+      cutter_(input_),
       doll_(settings_.reactionSeed) {
     if (!input_) Platform::Log::Error("Autoplay needs the input system; the bot cannot steer");
     if (!settings_.report) settings_.report = [](const RunReport& r) { std::cout << r.ToJson() << std::endl; };
@@ -119,6 +121,14 @@ bool BotRun::Started(float now) {
 
 void BotRun::Race(Player& player) {
     const float gameNow = Platform::Time::time();
+    const GameController* game = GameController::Instance();
+    if (cutter_.Play(game ? dynamic_cast<const CakeController*>(game->miniGameController.Get()) : nullptr)) {
+        // In the gate while the cookie is out: the stick is off, the finger cuts.
+        unstick_.Reset(player.transform().position(), gameNow);
+        lastFrame_ = gameNow;
+        StopStick();
+        return;
+    }
     hazards_.Update(gameNow - lastFrame_);
     lastFrame_ = gameNow;
     glass_.Watch(hazards_);
@@ -164,6 +174,7 @@ void BotRun::OnEnd(bool isWin, int gold, float screenDelay, int rank) {
     // A run ends once (the top-ten screen calls again on its way to the end screen).
     if (ended_ || phase_ != Phase::Running) return;
     ended_ = true;
+    cutter_.Release();
     current_.win = isWin;
     current_.rank = rank;
     current_.gold = baseGold_ = gold;

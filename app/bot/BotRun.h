@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/Autoplay.h"
+#include "app/bot/CookieCutter.h"
 #include "app/bot/DollWatch.h"
 #include "app/bot/GlassPath.h"
 #include "app/bot/HazardMap.h"
@@ -20,7 +21,7 @@ class Level;
 class Player;
 
 // The bot's run from one start to the next: waits for the level, presses play on the home screen, races
-// (steering, the doll, the bridge), then answers the end screens, and reports the run once the game has
+// (steering, the doll, the bridge, the cookie behind a gate), then answers the end screens, and reports the run once the game has
 // gone on from it. Each step that waits on the game has its patience, so that no run hangs.
 class BotRun {
 public:
@@ -56,6 +57,7 @@ private:
     Platform::ScriptedInput* input_ = nullptr;
     TouchRelay relay_;
     ScreenTapper tapper_;
+    CookieCutter cutter_;
     HazardMap hazards_;
     GlassPath glass_;
     Steering::Pilot pilot_;

@@ -4,6 +4,7 @@
 
 #include "assembly/hazards/BridgeGatePieces.h"
 #include "assembly/hazards/DollTrapPieces.h"
+#include "assembly/stations/StationPieces.h"
 #include "game/course/PieceKit.h"
 #include "game/hazards/Goal.h"
 #include "game/hazards/LoseCheck.h"
@@ -237,7 +238,7 @@ void RegisterPieceKinds(PieceKit& kit) {
     RegisterCourseKit(kit);
     RegisterBridgeGatePieces(kit);
     RegisterDollTrapPieces(kit);
-    // Hazard kinds are added here as they arrive.
+    RegisterStationPieces(kit);
 }
 
 }  // namespace Doll

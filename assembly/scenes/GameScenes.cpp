@@ -2,6 +2,7 @@
 
 #include "assembly/hazards/HazardBuilders.h"
 #include "assembly/runners/RunnerBuilders.h"
+#include "assembly/stations/StationPieces.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
 #include "game/course/CourseBuilder.h"
@@ -84,6 +85,7 @@ void RegisterGameScenes(Platform::World& world, const Tamsort::ServiceSettings& 
     RegisterCourseTemplates(world.templates());
     RegisterRunnerTemplates(world.templates());
     RegisterHazardTemplates(world.templates());
+    RegisterStationTemplates(world.templates());
     world.RegisterScene(Scenes::LoadScene, "LoadScene", BuildStartupScene);
     world.RegisterScene(Scenes::Gameplay_1, "Gameplay_1", BuildGameScene);
 }

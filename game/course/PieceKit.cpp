@@ -39,6 +39,17 @@ glm::vec3 PieceParams::Vec3(std::string_view name, glm::vec3 fallback) const {
     return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
 }
 
+std::vector<int> PieceParams::IntList(std::string_view name) const {
+    const Platform::Json* v = Find(name);
+    if (!v || !v->is_array()) return {};
+    std::vector<int> out;
+    for (const auto& e : *v) {
+        if (!e.is_number_integer()) return {};
+        out.push_back(e.get<int>());
+    }
+    return out;
+}
+
 PieceKit& PieceKit::Shared() {
     static PieceKit kit;
     return kit;

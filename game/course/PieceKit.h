@@ -28,6 +28,8 @@ public:
     bool Bool(std::string_view name, bool fallback) const;
     std::string String(std::string_view name, std::string fallback) const;
     glm::vec3 Vec3(std::string_view name, glm::vec3 fallback) const;
+    // A list of whole numbers; empty when missing or when any entry is not one.
+    std::vector<int> IntList(std::string_view name) const;
 
 private:
     const Platform::Json* Find(std::string_view name) const;

@@ -248,7 +248,7 @@ Routine GameController::IEnd(bool isWinRun, int gold, float time, int rank) {
 }
 
 void GameController::Revive() {
-    // A mini-game that already ended belongs to an earlier moment of the run: a later revive leaves it alone.
+    // A mini-game already won belongs to an earlier moment of the run: a later revive leaves it alone.
     if (MiniGameController* mini = miniGameController.Get(); mini && !mini->isCompleted()) mini->Revive();
     if (player) player->Revive();
 }

@@ -13,9 +13,13 @@ void MiniGameController::Play() {
 }
 
 void MiniGameController::Complete(bool iswin) {
-    completed_ = true;
+    completed_ = iswin;
+    if (iswin) ShowNames();
+}
+
+void MiniGameController::ShowNames() {
     auto* game = GameController::Instance();
-    if (iswin && game && game->characterManager && !game->characterManager->hideName)
+    if (game && game->characterManager && !game->characterManager->hideName)
         game->characterManager->SetActiveNameCharacters(true);
 }
 

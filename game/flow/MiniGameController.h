@@ -11,7 +11,12 @@ public:
     virtual void Complete(bool iswin);
     virtual void DestroyAll() {}
 
+    // Won: a later revive leaves it alone. A lost game is not completed, so a revive reaches its Revive.
     bool isCompleted() const { return completed_; }
+
+protected:
+    // The runners' name tags come back, unless the roster keeps them hidden.
+    static void ShowNames();
 
 private:
     bool completed_ = false;

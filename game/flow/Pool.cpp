@@ -4,6 +4,8 @@
 
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/Effect.h"
+#include "game/minigames/cookie/CakeMask.h"
+#include "game/minigames/cookie/CookiePiece.h"
 #include "game/runners/NPC.h"
 #include "platform/util/Log.h"
 
@@ -43,6 +45,37 @@ Effect* Pool::InstantiateEffect(EffectType effectType, const glm::vec3& pos) con
 void Pool::DestroyEffect(EffectType effectType, Platform::GameObject* object) const {
     const size_t kind = static_cast<size_t>(effectType);
     if (kind < _effects.size()) Give(_effects[kind], object);
+}
+
+namespace {
+
+// The entry of a per-shape template array, or nullptr (logged) for a value outside BakeType.
+template <class T, size_t N>
+const Pool::Template<T>* ByShape(const std::array<Pool::Template<T>, N>& templates, BakeType shape) {
+    const size_t kind = static_cast<size_t>(shape);
+    if (kind < N) return &templates[kind];
+    Platform::Log::Error("No cookie template for shape " + std::to_string(kind));
+    return nullptr;
+}
+
+}  // namespace
+
+CookiePiece* Pool::InstantiateCake(BakeType cakeType, const glm::vec3& pos) const {
+    const auto* templ = ByShape(cakes, cakeType);
+    return templ ? Take(*templ, pos) : nullptr;
+}
+
+void Pool::DestroyCake(BakeType cakeType, Platform::GameObject* object) const {
+    if (const auto* templ = ByShape(cakes, cakeType)) Give(*templ, object);
+}
+
+CakeMask* Pool::InstantiateCakeMask(BakeType bakeType, const glm::vec3& pos) const {
+    const auto* templ = ByShape(_cakeMasks, bakeType);
+    return templ ? Take(*templ, pos) : nullptr;
+}
+
+void Pool::DestroyCakeMask(BakeType bakeType, Platform::GameObject* object) const {
+    if (const auto* templ = ByShape(_cakeMasks, bakeType)) Give(*templ, object);
 }
 
 }  // namespace Doll

@@ -7,10 +7,13 @@
 #include "core/pool/ComponentTemplate.h"
 #include "core/pool/FastPoolManager.h"
 #include "game/hazards/HazardTemplates.h"
+#include "game/minigames/cookie/CookieTemplates.h"
 #include "game/runners/RunnerTemplates.h"
 
 namespace Doll {
 
+class CakeMask;
+class CookiePiece;
 class DieEffect;
 class Effect;
 class NPC;
@@ -18,8 +21,8 @@ class NPC;
 // The game's template registry: the template of each kind of pooled object and one take/return pair per
 // kind, over the scene's FastPoolManager. Objects are taken at a world position with no rotation and no parent,
 // and given back only while active (an inactive object is already in its pool). Pools live as long as the
-// manager, so objects given back in one level are reused in the next. Cookies, cookie signs, tug pullers and
-// marbles join as their kinds arrive, each a template field and a pair built on Take/Give.
+// manager, so objects given back in one level are reused in the next. Tug pullers and marbles join as their
+// kinds arrive, each a template field and a pair built on Take/Give.
 struct Pool {
     template <class T>
     using Template = Tamsort::Core::Runtime::ComponentTemplate<T>;
@@ -30,6 +33,9 @@ struct Pool {
         HazardTemplates::DieEffects();
     // Effects indexed by EffectType, the course's and the runners' alike; a value outside it is refused.
     std::array<Template<Effect>, HazardTemplates::kEffectKinds> _effects = HazardTemplates::Effects();
+    // Cookies and the gates' cookie signs, each indexed by BakeType.
+    std::array<Template<CookiePiece>, CookieShapes::kShapes> cakes = CookieTemplates::Cookies();
+    std::array<Template<CakeMask>, CookieShapes::kShapes> _cakeMasks = CookieTemplates::Signs();
 
     NPC* InstantiateNPC(const glm::vec3& pos) const;
     void DestroyNPC(Platform::GameObject* object) const;
@@ -38,6 +44,11 @@ struct Pool {
     void DestroyDieEffect(RunnerType runnerType, CauseOfDead cause, Platform::GameObject* object) const;
     Effect* InstantiateEffect(EffectType effectType, const glm::vec3& pos) const;
     void DestroyEffect(EffectType effectType, Platform::GameObject* object) const;
+    // A shape outside BakeType is refused (logged).
+    CookiePiece* InstantiateCake(BakeType cakeType, const glm::vec3& pos) const;
+    void DestroyCake(BakeType cakeType, Platform::GameObject* object) const;
+    CakeMask* InstantiateCakeMask(BakeType bakeType, const glm::vec3& pos) const;
+    void DestroyCakeMask(BakeType bakeType, Platform::GameObject* object) const;
 
     // The pattern of every pair. Take: the pool of the template (made on first use), an object from it at pos
     // under parent; nullptr (logged) without a manager or a template. Give: back into the same pool, only if

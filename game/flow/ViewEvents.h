@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+#include <glm/vec3.hpp>
+
 #include "core/events/GameEvent.h"
 #include "model/data/BoosterType.h"
 #include "model/data/CauseOfDead.h"
@@ -97,6 +99,14 @@ struct GoldEarnedEvent : GameEvent {
 struct BoosterRewardedEvent : GameEvent {
     explicit BoosterRewardedEvent(BoosterType type_) : type(type_) {}
     BoosterType type;
+};
+
+// A cookie fragment broke at `point`: a crumb of the cookie, or of the shape when `shape` (the sound of the
+// crack and the shake of the cookie are the view's).
+struct CookieCrackEvent : GameEvent {
+    CookieCrackEvent(const glm::vec3& point_, bool shape_) : point(point_), shape(shape_) {}
+    glm::vec3 point;
+    bool shape;
 };
 
 }  // namespace Doll

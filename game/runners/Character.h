@@ -92,6 +92,8 @@ public:
     void FallOut(CauseOfDead cause);
     // Why it last died; None until then. A reset keeps it: the player's revive places him by it.
     CauseOfDead causeOfDead() const { return causeOfDead_; }
+    // A loss that leaves the runner standing (a mini-game's) still has its cause.
+    void SetCauseOfDead(CauseOfDead cause) { causeOfDead_ = cause; }
     // Dropping through a glass tile that shatters under it: dead to the race, the body falls into the gap
     // for the fall-out volume below.
     virtual void DropThroughGlass();

@@ -214,7 +214,8 @@ void Player::Revive() {
             case CauseOfDead::ByLaser: root.SetPosition({0, 0, z - 2}); break;
             case CauseOfDead::ByFallOut: root.SetPosition({0, 1, z - 2}); break;
             case CauseOfDead::ByBake:
-                if (GameController* gc = GameController::Instance()) gc->CompleteMiniGame(true);
+                // No move: the cookie's own revive has closed its station (it is not won, so it completes
+                // nothing); the view goes back to the run.
                 Tamsort::Core::Runtime::EventManager::Instance().Raise(CameraStateEvent(CameraState::Running));
                 break;
             default: break;

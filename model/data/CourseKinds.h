@@ -14,5 +14,7 @@ enum class EffectType : uint8_t {
 // The camera views of the game, each a placed virtual camera of the rig.
 enum class CameraState : uint8_t { Home = 0, Running = 1, Cake = 2, Fall = 3, End = 4, Review = 5, ReviewEnd = 6 };
 enum class ModuleType : uint8_t { Easy = 0, Hard = 1 };
+// The camera spots of a mini-game station, by what the game is showing.
+enum class CamCakeState : uint8_t { None = 0, Playing = 1, Lose = 2, Win = 3 };
 
 }  // namespace Doll

@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "game/hazards/Boss.h"
 #include "game/hazards/FieldOfView.h"
+#include "game/minigames/cookie/CakeController.h"
 #include "game/runners/Player.h"
 #include "model/data/CauseOfDead.h"
 #include "model/data/CourseKinds.h"
@@ -182,6 +183,31 @@ TEST_F(AutoplayBotGame, AWinIsClaimedTripledThroughTheVideoAndGoesOnToTheNextLev
     Step(120);  // the coins land
     EXPECT_EQ(Profile().gold, goldBefore + reports[0].gold);
     EXPECT_EQ(Profile().level, 1);
+    EXPECT_EQ(bot.directPresses(), 0);
+}
+
+// The cookie is cut through the same finger a player has: the bot slides it over the standing Out fragments
+// as the camera shows them, and never touches the shape.
+TEST_F(AutoplayBotGame, ClearsTheCookieBehindTheGateItRunsIntoThroughTheTouchScreen) {
+    PlayLevel(7);
+    std::vector<CakeController*> stations =
+        Game().currentLevel->gameObject()->GetComponentsInChildren<CakeController>();
+    ASSERT_EQ(stations.size(), 1u);
+    const Platform::ObjRef<CakeController> station(stations.front());
+    const Autoplay& bot = AddBot(1);
+    bool cut = false, won = false;
+    for (int f = 0; f < 60 * 200 && reports.empty(); ++f) {
+        Step();
+        if (const CakeController* game = station.Get()) {
+            cut = cut || game->playing;
+            won = won || game->isCompleted();
+        }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(cut) << "the runner went through a gate into the cookie";
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(reports[0].win);
+    EXPECT_EQ(reports[0].cause, "None");
     EXPECT_EQ(bot.directPresses(), 0);
 }
 

@@ -273,7 +273,7 @@ TEST_F(CourseContent, SixEasyAndSixHardModulesAtLeastBetweenThemUseEveryHazard) 
     EXPECT_GE(modules.easyModules.size(), 6u);
     EXPECT_GE(modules.hardModules.size(), 6u);
     for (const auto* list : {&modules.easyModules, &modules.hardModules})
-        for (const char* kind : {"Doll", "Saw", "SawRail", "LaserFence", "GlassBridge", "Door", "BoosterPickup"}) {
+        for (const char* kind : {"Doll", "Saw", "SawRail", "LaserFence", "GlassBridge", "CookieStation", "BoosterPickup"}) {
             const bool used = std::any_of(list->begin(), list->end(), [&](const auto& t) { return Has(t.path, kind); });
             EXPECT_TRUE(used) << kind << " in the " << (list == &modules.easyModules ? "easy" : "hard") << " modules";
         }
@@ -282,7 +282,7 @@ TEST_F(CourseContent, SixEasyAndSixHardModulesAtLeastBetweenThemUseEveryHazard) 
 TEST_F(CourseContent, TheDesignedLevelsIntroduceTheDollSawsLasersBridgeAndGatesInThatOrder) {
     const auto& levels = Levels().levels;
     const std::vector<std::vector<std::string>> order = {
-        {"Doll"}, {"Saw", "SawRail"}, {"LaserFence"}, {"GlassBridge"}, {"Door"}};
+        {"Doll"}, {"Saw", "SawRail"}, {"LaserFence"}, {"GlassBridge"}, {"CookieStation"}};
     int previous = -1;
     for (const auto& kinds : order) {
         int first = -1;

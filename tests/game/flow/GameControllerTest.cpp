@@ -115,16 +115,20 @@ struct CountingMiniGame : MiniGameController {
     void DestroyAll() override { ++destroyed; }
 };
 
-TEST_F(GameFlow, ACompletedMiniGameIsNotRevivedByALaterRevive) {
+TEST_F(GameFlow, AWonMiniGameIsNotRevivedByALaterReviveALostOneIs) {
     ASSERT_TRUE(StepUntilLevelLoaded());
     Game().Play();
     auto* mini = Platform::GameObject::Create("mini")->AddComponent<CountingMiniGame>();
     Game().StartMiniGame(mini);
     Game().Revive();
     EXPECT_EQ(mini->revives, 1);  // lost inside the mini-game: it comes back
+    Game().CompleteMiniGame(false);
+    Game().Revive();
+    EXPECT_EQ(mini->revives, 2) << "a lost mini-game is not completed: the revive is its own to handle";
+    EXPECT_FALSE(mini->isCompleted());
     Game().CompleteMiniGame(true);
     Game().Revive();
-    EXPECT_EQ(mini->revives, 1);  // a later death on the course leaves the finished mini-game alone
+    EXPECT_EQ(mini->revives, 2);  // a later death on the course leaves the won mini-game alone
     Game().Replay();
     ASSERT_TRUE(StepUntilLevelLoaded());
     EXPECT_EQ(mini->destroyed, 1);

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Platform {
+class TemplateStore;
+}
+
+namespace Doll {
+
+class PieceKit;
+
+// The mini-game stations and the hint volumes, as course pieces.
+//
+//   kind           params (defaults)                        what it builds
+//   CookieStation  shapes [0, 1, 2, 3], isHard false,       a row of gates across the track at the piece's
+//                  width 8, side 1                          origin, one per shape (BakeType values), all
+//                                                           opening one cookie game; its stage stands beside
+//                                                           the track on the side `side` (1 right, -1 left)
+//   TutorChecker   type 4, size [8, 3, 1]                   a trigger volume showing the hint of `type`
+//                                                           (TutorType value) once, when the player runs in
+void RegisterStationPieces(PieceKit& kit);
+
+// The pooled objects of the stations' games: a cookie and a gate sign per shape.
+void RegisterStationTemplates(Platform::TemplateStore& store);
+
+}  // namespace Doll

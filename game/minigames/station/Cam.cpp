@@ -1,0 +1,17 @@
+#include "game/minigames/station/Cam.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace Doll {
+
+void Cam::SetCam(CamCakeState state) {
+    const auto index = static_cast<size_t>(state);
+    if (index >= caminfo.size()) return;
+    Platform::GameObject* next = caminfo[index].Get();
+    if (!next) return;
+    if (camcurrent) next->SetActive(false);
+    next->SetActive(true);
+    camcurrent = next;
+}
+
+}  // namespace Doll

@@ -67,11 +67,15 @@ bool ScreenshotDue(Platform::Engine& engine, const CommandLine& cl) {
     return shownAt && engine.time().frameCount >= *shownAt + cl.atFrame;
 }
 
-// Saves the frame just drawn; false when the picture could not be written.
+// Saves the frame just drawn; false, with the reason on standard error, when the picture could not be written.
 bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
-    const bool saved = Platform::SavePng(Platform::CaptureFramebuffer(window.width(), window.height()), file);
-    if (saved) Platform::Log::Info("Screenshot saved to " + file);
-    return saved;
+    std::string error;
+    if (!Platform::SavePng(Platform::CaptureFramebuffer(window.width(), window.height()), file, error)) {
+        std::cerr << "dollrun: cannot write the screenshot " << file << ": " << error << "\n";
+        return false;
+    }
+    Platform::Log::Info("Screenshot saved to " + file);
+    return true;
 }
 
 int RunWindowed(Platform::Engine& engine, Platform::Window& window, const CommandLine& cl) {

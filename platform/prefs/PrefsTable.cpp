@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/prefs/SqliteError.h"
 #include "platform/prefs/SqliteTransaction.h"
@@ -127,6 +129,24 @@ PrefsValues ReadRows(SqliteDatabase& db, const std::filesystem::path& file) {
     return values;
 }
 
+// Only the prefs table is this store's. A trigger in the file would run on every Save (and could zero a value or
+// delete rows), a view could be made to look like data; both are dropped, and the log keeps what was there.
+void DropForeignSchema(SqliteDatabase& db, const std::filesystem::path& file) {
+    std::vector<std::pair<std::string, std::string>> found;  // type, name
+    SqliteStatement entries = db.Prepare("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    while (entries.Step()) found.emplace_back(entries.ColumnText(0), entries.ColumnText(1));
+    for (const auto& [type, name] : found) {
+        // %w quotes the name as an identifier, whatever it holds.
+        char* sql = sqlite3_mprintf(type == "trigger" ? "DROP TRIGGER IF EXISTS \"%w\"" : "DROP VIEW IF EXISTS \"%w\"",
+                                    name.c_str());
+        if (!sql) throw SqliteError(SQLITE_NOMEM, "drop " + type + " " + name + ": out of memory");
+        const std::unique_ptr<char, decltype(&sqlite3_free)> owned(sql, &sqlite3_free);
+        db.Execute(sql);
+        Log::Warning("Preferences: dropped the " + type + " \"" + name + "\" found in " + file.string() +
+                     "; only the prefs table belongs there");
+    }
+}
+
 void BindValue(SqliteStatement& statement, int index, const PrefsValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) statement.BindInt(index, *i);
     else if (const auto* f = std::get_if<float>(&value)) statement.BindDouble(index, *f);
@@ -143,6 +163,7 @@ std::unique_ptr<PrefsTable> PrefsTable::Open(const std::filesystem::path& file, 
         CheckIntegrity(db);
         PrefsValues loaded = CheckShape(db) ? ReadRows(db, file) : PrefsValues{};
         sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        DropForeignSchema(db, file);
 
         SqliteStatement mode = db.Prepare("PRAGMA journal_mode = WAL");
         if (mode.Step() && mode.ColumnText(0) != "wal")

@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/reliability/ReliabilitySupport.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SqliteQuery.h"
 
 using namespace DollTest;
 
@@ -135,6 +136,25 @@ TEST(BadSavedData, ABadValueIsReplacedNamingItsKeyAndTheRestIsKept) {
         }
         EXPECT_TRUE(AsideFiles(game.dir()).empty());
     }
+}
+
+// Nothing in the file's schema but the prefs table runs: triggers that would zero the gold or wipe rows on every
+// save, and a view, are dropped with a line naming each, and every value is kept.
+TEST(BadSavedData, TriggersAndViewsPlantedInTheFileAreDroppedAndNeverRun) {
+    SavedGame game;
+    game.SaveGoodState();
+    game.Damage(
+        "CREATE TRIGGER zero_gold AFTER UPDATE ON prefs BEGIN UPDATE prefs SET value = 0 WHERE key = 'gold'; END;"
+        "CREATE TRIGGER \"wipe \"\"all\"\"\" AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> NEW.key; END;"
+        "CREATE VIEW looks_like_prefs AS SELECT key, kind, value FROM prefs");
+    const ProcessResult r = game.Start();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* named : {"trigger \"zero_gold\"", "trigger \"wipe \"all\"\"", "view \"looks_like_prefs\""})
+        EXPECT_NE(game.Log().find(std::string("dropped the ") + named), std::string::npos) << game.Log();
+    const auto saved = game.Saved();
+    for (const auto& [key, value] : kSaved) EXPECT_EQ(ValueOf(saved, key), value) << key;
+    EXPECT_EQ(ValueOf(saved, "filler_0"), std::string(40, 'x'));
+    EXPECT_TRUE(QuerySqlite(game.Prefs(), "SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view')").empty());
 }
 
 // The integer lists are saved as text. No screen reads them back yet, so garbage there must simply be left

@@ -15,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/util/DataDirLock.h"
 #include "platform/util/Log.h"
 #include "platform/util/Paths.h"
 #include "platform/util/Random.h"
@@ -135,7 +136,18 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
     }
     if (cl.dataDir) Platform::Paths::SetDataDir(*cl.dataDir);
     if (!Platform::Paths::EnsureDataDir()) return 1;
+    // Before anything is opened there, the log included.
+    const Platform::DataDirLock lock(Platform::Paths::DataDir());
+    if (lock.state() == Platform::DataDirLock::State::InUse) {
+        std::cerr << "dollrun: the data folder " << Platform::Paths::DataDir().string()
+                  << " is in use by another copy of the game; close that one first, or give this one another "
+                     "--data-dir\n";
+        return 1;
+    }
     Platform::Log::OpenFile(Platform::Paths::DataDir() / "dollrun.log");
+    if (lock.state() == Platform::DataDirLock::State::Unavailable)
+        Platform::Log::Warning("Cannot lock the data folder (" + lock.error() + "); another copy of the game could "
+                               "use it at the same time");
     if (cl.seed) Platform::Random::InitState(*cl.seed);
     InstallStopSignals();
     if (std::string error; !LoadGameContent(error)) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <thread>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/ProcessRunner.h"
+
+using namespace DollTest;
+
+namespace {
+
+std::string ValueOf(const std::map<std::string, std::string>& saved, const std::string& key) {
+    const auto found = saved.find(key);
+    return found == saved.end() ? "(missing)" : found->second;
+}
+
+void SaveProgress(const std::filesystem::path& dataDir, int level, int gold) {
+    Platform::PlayerPrefs::Open(PrefsFile(dataDir));
+    Platform::PlayerPrefs::SetInt("level", level);
+    Platform::PlayerPrefs::SetInt("gold", gold);
+    ASSERT_TRUE(Platform::PlayerPrefs::Close());
+}
+
+// Waits until the started game has opened its log, which it does once it holds the data folder (the folder must
+// have no log before).
+bool AwaitStarted(ProcessRunner& game, const std::filesystem::path& dataDir) {
+    const auto deadline = std::chrono::steady_clock::now() + kGameTimeLimit;
+    while (game.Running() && std::chrono::steady_clock::now() < deadline) {
+        if (std::filesystem::exists(dataDir / "dollrun.log")) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// A second copy on the same data folder would save its own session over the first one's: it says the folder is
+// in use and stops before touching anything, and the first copy's progress is saved as usual.
+TEST(StorageFaults, ASecondCopyOnOneDataFolderSaysItIsInUseAndStops) {
+    TempDir data;
+    SaveProgress(data.path(), 3, 777);
+    ProcessRunner first;
+    first.Start({"--headless", "--data-dir", data.path().string(), "--log-level", "info"});
+    ASSERT_TRUE(AwaitStarted(first, data.path()));
+
+    const ProcessResult second =
+        ProcessRunner().Run({"--headless", "--frames", "30", "--data-dir", data.path().string()});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("dollrun: the data folder " + data.path().string() +
+                              " is in use by another copy of the game"),
+              std::string::npos)
+        << second.err;
+
+    const ProcessResult r = first.Finish(SIGTERM);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ValueOf(SavedPrefs(data.path()), "gold"), "777");
+    EXPECT_EQ(ValueOf(SavedPrefs(data.path()), "level"), "3");
+
+    // The lock went with the first copy: the folder is free for the next one.
+    const ProcessResult third = ProcessRunner().Run({"--headless", "--frames", "10", "--data-dir", data.path().string()});
+    EXPECT_EQ(third.exitCode, 0) << third.err;
+}
+
+}  // namespace

@@ -5,7 +5,10 @@
 #include <thread>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/analytics/AnalyticsSink.h"
+#include "platform/sdk/analytics/FirebaseAnalyticsSdk.h"
 #include "tests/reliability/ReliabilitySupport.h"
+#include "tests/support/FullDiskVfs.h"
 #include "tests/support/ProcessRunner.h"
 
 using namespace DollTest;
@@ -60,6 +63,40 @@ TEST(StorageFaults, ASecondCopyOnOneDataFolderSaysItIsInUseAndStops) {
     // The lock went with the first copy: the folder is free for the next one.
     const ProcessResult third = ProcessRunner().Run({"--headless", "--frames", "10", "--data-dir", data.path().string()});
     EXPECT_EQ(third.exitCode, 0) << third.err;
+}
+
+// A disk so small that analytics fills it within a few levels: the player's progress still comes first. Every
+// level's save succeeds (analytics gives its space back, through the store's own write path) and the last one
+// is what the file holds.
+TEST(StorageFaults, OnATinyDiskAnalyticsGivesWayAndEveryLevelIsSaved) {
+    TempDir data;
+    constexpr int kLevels = 300;
+    constexpr int kEventsPerLevel = 110;  // what a level sends, about 17 KB on disk
+    constexpr std::uint64_t kDiskBytes = 256 * 1024;
+    {
+        FullDiskVfs disk(data.path(), kDiskBytes);
+        Platform::PlayerPrefs::Open(PrefsFile(data.path()));
+        {
+            Platform::AnalyticsSink sink(data.path() / "analytics.sqlite3");
+            Platform::FirebaseAnalyticsSdk firebase(sink);
+            for (int level = 0; level < kLevels; ++level) {
+                for (int event = 0; event < kEventsPerLevel; ++event)
+                    firebase.LogEvent("die", {{"level", std::to_string(level + 1)}, {"die_type", std::string("Saw")}});
+                sink.EndFrame();
+                Platform::PlayerPrefs::SetInt("level", level + 1);
+                Platform::PlayerPrefs::SetInt("gold", (level + 1) * 100);
+                EXPECT_TRUE(Platform::PlayerPrefs::Save()) << "level " << level;
+            }
+            EXPECT_FALSE(sink.Flush()) << "analytics stopped storing";
+        }
+        EXPECT_TRUE(Platform::PlayerPrefs::Close());
+        EXPECT_GT(disk.Refusals(), 0) << "the disk never filled up, so this tested nothing";
+        EXPECT_LE(disk.Used(), kDiskBytes);
+    }
+    const auto saved = SavedPrefs(data.path());
+    EXPECT_EQ(ValueOf(saved, "level"), std::to_string(kLevels));
+    EXPECT_EQ(ValueOf(saved, "gold"), std::to_string(kLevels * 100));
+    EXPECT_EQ(PrefsIntegrity(data.path()), "ok");
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
 
     Platform::PlayerPrefs::Open(Platform::Paths::DataDir() / "prefs.sqlite3");
     int exitCode = 0;
+    bool progressSaved = true;
+    Platform::PrefsFault fault = Platform::PrefsFault::None;
     {
         // The window outlives the engine, so GPU objects are released while their context exists.
         std::unique_ptr<Platform::Window> window;
@@ -176,12 +178,18 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
             else
                 exitCode = RunWindowed(engine, *window, cl);
             engine.SendQuit();
-            Platform::PlayerPrefs::Save();
+            // No frame is left to keep: a file another program holds is waited for as long as a save may.
+            progressSaved = Platform::PlayerPrefs::Save(Platform::SaveWait::Patient);
+            fault = Platform::PlayerPrefs::Store()->Fault();
         } else {
             exitCode = 1;
         }
     }
     Platform::PlayerPrefs::Close();
+    if (!progressSaved) {
+        std::cerr << "dollrun: the progress of this session could not be saved: " << Platform::Describe(fault) << "\n";
+        if (exitCode == 0) exitCode = kExitProgressNotSaved;
+    }
     Platform::Log::Info("Quit");
     Platform::Log::CloseFile();
     return exitCode;

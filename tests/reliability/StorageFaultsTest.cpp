@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <thread>
 
@@ -97,6 +98,66 @@ TEST(StorageFaults, OnATinyDiskAnalyticsGivesWayAndEveryLevelIsSaved) {
     EXPECT_EQ(ValueOf(saved, "level"), std::to_string(kLevels));
     EXPECT_EQ(ValueOf(saved, "gold"), std::to_string(kLevels * 100));
     EXPECT_EQ(PrefsIntegrity(data.path()), "ok");
+}
+
+// The player's file holds level 5 and 2,605 gold in a folder that cannot be written (a read-only mount, a full
+// disk): the game still plays from the saved level, tells why nothing can be saved, exits with the code for
+// unsaved progress and leaves the file as it was.
+TEST(StorageFaults, AFolderThatCannotBeWrittenStillPlaysTheSavedLevelAndSaysNothingIsSaved) {
+    TempDir data;
+    SaveProgress(data.path(), 5, 2605);
+    const std::string before = ReadFile(PrefsFile(data.path()));
+    std::filesystem::permissions(PrefsFile(data.path()), std::filesystem::perms(0444));
+    std::filesystem::permissions(data.path(), std::filesystem::perms(0555));
+    const ProcessResult r = ProcessRunner().Unprivileged().Run(
+        {"--headless", "--autoplay", "--levels", "1", "--seed", "3", "--data-dir", data.path().string()});
+    std::filesystem::permissions(data.path(), std::filesystem::perms(0755));
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.out.find("{\"level\":5,"), std::string::npos) << "the saved level is played: " << r.out;
+    EXPECT_NE(r.err.find("dollrun: the progress of this session could not be saved: the game's data folder cannot "
+                         "be written"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(ReadFile(PrefsFile(data.path())), before);
+    EXPECT_EQ(ValueOf(SavedPrefs(data.path()), "gold"), "2605");
+}
+
+// Another program holding the prefs file's write lock: runs go on (a save waits milliseconds, not the lock), and
+// once the lock goes the progress is saved. Held to the end, the exit code says the progress was not saved.
+TEST(StorageFaults, ALockedFileNeitherStopsThePlayNorLosesTheProgressOnceItIsFree) {
+    for (const bool releaseMidway : {true, false}) {
+        SCOPED_TRACE(releaseMidway ? "released after the first run" : "held to the end");
+        TempDir data;
+        SaveProgress(data.path(), 0, 10);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(PrefsFile(data.path()).c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        ProcessRunner game;
+        game.Start({"--headless", "--autoplay", "--levels", "2", "--seed", "4", "--data-dir", data.path().string(),
+                    "--log-level", "info"});
+        if (releaseMidway) {
+            const auto deadline = std::chrono::steady_clock::now() + kGameTimeLimit;
+            while (game.Running() && game.OutSoFar().find("{\"level\":0,") == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        const ProcessResult r = game.FinishWithin(kGameTimeLimit);
+        sqlite3_close(other);
+        EXPECT_FALSE(r.timedOut);
+        EXPECT_NE(r.out.find("{\"level\":1,"), std::string::npos) << "both runs were played: " << r.out;
+        const std::string log = ReadFile(data.path() / "dollrun.log");
+        EXPECT_NE(log.find("database is locked"), std::string::npos) << log;
+        if (releaseMidway) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(ValueOf(SavedPrefs(data.path()), "level"), "2");
+        } else {
+            EXPECT_EQ(r.exitCode, 3) << r.err;
+            EXPECT_NE(r.err.find("another program is using the saved game"), std::string::npos) << r.err;
+            EXPECT_EQ(ValueOf(SavedPrefs(data.path()), "level"), "0");
+        }
+    }
 }
 
 }  // namespace

@@ -228,12 +228,13 @@ TEST(BadSavedData, AGarbageWriteAheadLogCostsNothing) {
 }
 
 // A store that cannot be opened at all (here a directory in its place) leaves the game playing in memory, with
-// an error saying so, and the thing in the way untouched.
+// an error saying so, the exit code for unsaved progress, and the thing in the way untouched.
 TEST(BadSavedData, AnUnopenableStoreLetsTheGameRunWithoutSaving) {
     SavedGame game;
     std::filesystem::create_directories(game.Prefs() / "keep");
     const ProcessResult r = game.Start();
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("dollrun: the progress of this session could not be saved"), std::string::npos) << r.err;
     EXPECT_NE(game.Log().find("Preferences: cannot open"), std::string::npos) << game.Log();
     EXPECT_TRUE(std::filesystem::is_directory(game.Prefs() / "keep"));
 }

@@ -186,9 +186,9 @@ bool PrefsStore::Save(SaveWait wait) {
     }
     if (!table_) {
         if (!read_) {
-            Log::Error("Preferences: cannot save to " + path_.string() +
-                       ", which could not be read; the changes stay in memory only");
-            if (fault_ == PrefsFault::None) fault_ = PrefsFault::Failed;
+            NoteFault(fault_ == PrefsFault::None ? PrefsFault::Failed : fault_,
+                      "Preferences: cannot save to " + path_.string() +
+                          ", which could not be read; the changes stay in memory only");
             return false;
         }
         if (!Reconnect(busyTimeoutMs)) return false;
@@ -199,8 +199,12 @@ bool PrefsStore::Save(SaveWait wait) {
             break;
         } catch (const SqliteError& error) {
             const PrefsFault fault = FaultOfSqliteCode(error.Code());
-            // A -wal that cannot grow is only emptied by a checkpoint, which a commit would have started.
-            if (fault == PrefsFault::DiskFull && !retried && (DiskSpace::GiveBack() | table_->Checkpoint())) continue;
+            if (fault == PrefsFault::DiskFull && !retried) {
+                const bool given = DiskSpace::GiveBack();
+                // A -wal that cannot grow is only emptied by a checkpoint, which the failed commit would have run.
+                const bool emptied = table_->Checkpoint();
+                if (given || emptied) continue;
+            }
             NoteFault(fault, "Preferences: saving to " + path_.string() + " failed (" + error.what() +
                                  "); the changes stay in memory for the next Save");
             // A lock or a full disk passes with time; after anything else the next Save opens the file afresh.

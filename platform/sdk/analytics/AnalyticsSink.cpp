@@ -93,6 +93,17 @@ bool AnalyticsSink::DropFile() {
     return freed;
 }
 
+// Writer thread, without the lock.
+void AnalyticsSink::GiveUp(std::string why) {
+    const bool freed = DropFile();
+    std::lock_guard lock(mutex_);
+    gaveUp_ = true;
+    freedAny_ = freed;
+    queue_.clear();
+    if (!failure_) failure_ = std::move(why);
+    idle_.notify_all();
+}
+
 void AnalyticsSink::WriterLoop() {
     std::vector<AnalyticsRecord> batch;
     std::unique_lock lock(mutex_);
@@ -100,13 +111,8 @@ void AnalyticsSink::WriterLoop() {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || (giveUpAsked_ && !gaveUp_); });
         if (giveUpAsked_ && !gaveUp_) {
             lock.unlock();
-            const bool freed = DropFile();
+            GiveUp("the player's saved progress needed the space");
             lock.lock();
-            gaveUp_ = true;
-            freedAny_ = freed;
-            queue_.clear();
-            if (!failure_) failure_ = "the player's progress needed the space";
-            idle_.notify_all();
             continue;
         }
         if (queue_.empty()) return;  // stopping, with nothing left
@@ -136,15 +142,10 @@ void AnalyticsSink::Write(const std::vector<AnalyticsRecord>& batch) {
             if (!failure_) failure_ = e.what();
             return;
         }
-        // The last bytes of the disk are the player's progress's.
-        const bool freed = DropFile();
-        std::lock_guard lock(mutex_);
-        gaveUp_ = true;
-        freedAny_ = freed;
-        if (!failure_) failure_ = std::string(e.what()) + "; the file was deleted to leave the space to saved progress";
-        idle_.notify_all();
+        // The last bytes of the disk are for the player's progress.
+        GiveUp(std::string(e.what()) + "; the file was deleted to leave the space to saved progress");
     } catch (const std::exception& e) {
-        // Reopened for the next batch, in case the file was the trouble (moved, locked, disk full).
+        // Reopened for the next batch, in case the file was the trouble (moved, locked).
         table_.reset();
         std::lock_guard lock(mutex_);
         if (!failure_) failure_ = e.what();

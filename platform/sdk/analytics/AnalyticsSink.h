@@ -46,6 +46,7 @@ private:
     void WriterLoop();
     void Write(const std::vector<AnalyticsRecord>& batch);
     bool DropFile();
+    void GiveUp(std::string why);
 
     std::filesystem::path file_;
     std::vector<AnalyticsRecord> frame_;  // main thread only

@@ -20,8 +20,9 @@ namespace {
 // no frame left to keep, and the changes have no later chance.
 constexpr int kBriefWaitMs = 10;
 constexpr int kPatientWaitMs = 2000;
-// Start-up is no frame either.
-constexpr int kOpenWaitMs = 2000;
+// A file that another program holds at start-up is read without writing, and written by a later Save: no need to
+// hold up the start for long.
+constexpr int kOpenWaitMs = 250;
 
 // Floats compare by their bits, so that setting -0 over 0 is a change and setting NaN over NaN is not.
 bool Identical(const PrefsValue& a, const PrefsValue& b) {

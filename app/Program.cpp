@@ -146,8 +146,8 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
     }
     Platform::Log::OpenFile(Platform::Paths::DataDir() / "dollrun.log");
     if (lock.state() == Platform::DataDirLock::State::Unavailable)
-        Platform::Log::Warning("Cannot lock the data folder (" + lock.error() + "); another copy of the game could "
-                               "use it at the same time");
+        Platform::Log::Warning("Cannot lock the data folder (" + lock.error() +
+                               "); another copy of the game could use it at the same time");
     if (cl.seed) Platform::Random::InitState(*cl.seed);
     InstallStopSignals();
     if (std::string error; !LoadGameContent(error)) {

@@ -102,8 +102,8 @@ bool PrefsStore::Reconnect(int busyTimeoutMs) {
         NoteFault(PrefsFault::Failed, "Preferences: " + path_.string() + " cannot be opened for writing (" +
                                           error.what() + "); the changes stay in memory");
     } catch (const SqliteError& error) {
-        NoteFault(FaultOfSqliteCode(error.Code()), "Preferences: cannot write " + path_.string() + " (" +
-                                                       error.what() + "); the changes stay in memory");
+        NoteFault(FaultOfSqliteCode(error.Code()), "Preferences: cannot write " + path_.string() + " (" + error.what() +
+                                                       "); the changes stay in memory");
     }
     return false;
 }

@@ -236,8 +236,7 @@ PrefsTable::PrefsTable(SqliteDatabase db)
     : db_(std::move(db)), upsert_(db_.Prepare(kUpsert)), delete_(db_.Prepare(kDelete)) {}
 
 bool PrefsTable::Checkpoint() {
-    return sqlite3_wal_checkpoint_v2(db_.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-           SQLITE_OK;
+    return sqlite3_wal_checkpoint_v2(db_.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 void PrefsTable::Write(const PrefsChanges& changes, const PrefsValues& values, int busyTimeoutMs) {

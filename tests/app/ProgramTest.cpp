@@ -109,8 +109,9 @@ TEST(AppProgram, AValueThatIsAnOptionOrOutOfRangeIsRefusedReadably) {
         {{"--data-dir", "--headless"}, "--data-dir: needs a value, but the next word is the option --headless"},
         {{"--data-dir", "--log-level", "info"}, "--data-dir: needs a value"},
         {{"--screenshot", "--at-frame", "5"}, "--screenshot: needs a value"},
-        {{"--frames", "18446744073709551616"}, "--frames: 18446744073709551616 is out of range: give a whole number "
-                                               "from 1 to 18446744073709551615"},
+        {{"--frames", "18446744073709551616"},
+         "--frames: 18446744073709551616 is out of range: give a whole number "
+         "from 1 to 18446744073709551615"},
         {{"--frames", "0"}, "--frames: 0 is not a whole number from 1 to 18446744073709551615"},
         {{"--frames", "1e3"}, "is not a whole number"},
         {{"--seed", "4294967296"}, "--seed: 4294967296 is out of range: give a whole number from 0 to 4294967295"},

@@ -66,7 +66,9 @@ TEST(BadRemoteConfig, TheGamePlaysOnWithTheDefaultsAndSaysWhy) {
         {"a file far too big", InDataDir(R"({"dailyRwdLevelShow": 7, "pad": ")" + std::string(3 << 20, 'x') + "\"}"),
          "is larger than 1 MB; every parameter keeps its default", "dailyRwdLevelShow = 7"},
         {"a device that never ends",
-         [](const std::filesystem::path&) { return std::vector<std::string>{"--remote-config", "/dev/zero"}; },
+         [](const std::filesystem::path&) {
+             return std::vector<std::string>{"--remote-config", "/dev/zero"};
+         },
          "/dev/zero is larger than 1 MB"},
         {"a directory in the file's place",
          [](const std::filesystem::path& dataDir) {

@@ -51,9 +51,9 @@ TEST(StorageFaults, ASecondCopyOnOneDataFolderSaysItIsInUseAndStops) {
     const ProcessResult second =
         ProcessRunner().Run({"--headless", "--frames", "30", "--data-dir", data.path().string()});
     EXPECT_EQ(second.exitCode, 1);
-    EXPECT_NE(second.err.find("dollrun: the data folder " + data.path().string() +
-                              " is in use by another copy of the game"),
-              std::string::npos)
+    EXPECT_NE(
+        second.err.find("dollrun: the data folder " + data.path().string() + " is in use by another copy of the game"),
+        std::string::npos)
         << second.err;
 
     const ProcessResult r = first.Finish(SIGTERM);
@@ -62,7 +62,8 @@ TEST(StorageFaults, ASecondCopyOnOneDataFolderSaysItIsInUseAndStops) {
     EXPECT_EQ(ValueOf(SavedPrefs(data.path()), "level"), "3");
 
     // The lock went with the first copy: the folder is free for the next one.
-    const ProcessResult third = ProcessRunner().Run({"--headless", "--frames", "10", "--data-dir", data.path().string()});
+    const ProcessResult third =
+        ProcessRunner().Run({"--headless", "--frames", "10", "--data-dir", data.path().string()});
     EXPECT_EQ(third.exitCode, 0) << third.err;
 }
 

@@ -57,7 +57,8 @@ void ProcessRunner::Start(const std::vector<std::string>& args) {
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         constexpr uid_t kNobody = 65534;
-        if (unprivileged_ && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        if (unprivileged_ && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(126);
         std::vector<char*> cargs;
         for (auto& a : argv) cargs.push_back(a.data());

@@ -14,8 +14,7 @@
 
 namespace Platform {
 
-AnalyticsSink::AnalyticsSink(std::filesystem::path file)
-    : file_(std::move(file)), writer_([this] { WriterLoop(); }) {
+AnalyticsSink::AnalyticsSink(std::filesystem::path file) : file_(std::move(file)), writer_([this] { WriterLoop(); }) {
     spaceGiver_ = DiskSpace::AddGiver([this] { return GiveUpSpace(); });
 }
 

@@ -60,7 +60,7 @@ private:
     bool stopping_ = false;
     std::optional<std::string> failure_;
     bool giveUpAsked_ = false;
-    bool gaveUp_ = false;   // the file is gone and nothing more is stored
+    bool gaveUp_ = false;    // the file is gone and nothing more is stored
     bool freedAny_ = false;  // giving up deleted a file
 
     std::unique_ptr<AnalyticsTable> table_;  // writer thread only

@@ -145,8 +145,11 @@ TEST_F(ProfileStore, AdditionsAndTimesSaturateAtTheirBounds) {
         int balance, change, after;
     };
     constexpr int kMost = std::numeric_limits<int>::max();
-    const GoldCase golds[] = {{kMost - 100, 500, kMost}, {kMost, kMost, kMost}, {30, -50, 0},
-                              {0, std::numeric_limits<int>::min(), 0}, {40, -15, 25}};
+    const GoldCase golds[] = {{kMost - 100, 500, kMost},
+                              {kMost, kMost, kMost},
+                              {30, -50, 0},
+                              {0, std::numeric_limits<int>::min(), 0},
+                              {40, -15, 25}};
     for (const GoldCase& c : golds) {
         p.gold = c.balance;
         p.ChangedGold(c.change);
@@ -159,8 +162,8 @@ TEST_F(ProfileStore, AdditionsAndTimesSaturateAtTheirBounds) {
     EXPECT_EQ(p.level, kMaxLevel);
 
     const auto toYear2100 = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::sys_days(std::chrono::year(2100) / 1 / 1) - std::chrono::floor<std::chrono::days>(
-                                                                      std::chrono::system_clock::now()));
+        std::chrono::sys_days(std::chrono::year(2100) / 1 / 1) -
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     Platform::Clock::SetWallOffset(toYear2100);
     p.SaveData();
     Platform::Clock::SetWallOffset(std::chrono::seconds(0));

@@ -32,10 +32,11 @@ constexpr std::array<std::string_view, 3> kKindNames{"int", "float", "string"};
 // A read-only read is a fallback that another one follows: it gives up sooner than its caller's opening.
 constexpr int kReadBusyTimeoutMs = 200;
 
-// Bounds of the -wal: checkpointed every 64 pages, and cut back to 256 KB after a checkpoint rather than kept at
-// its largest, so that on a nearly full disk the log of the player's progress stays small.
-constexpr const char* kWalAutoCheckpoint = "PRAGMA wal_autocheckpoint = 64";
-constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 262144";
+// Bounds of the -wal: checkpointed every 16 pages (a save writes a few), and cut back to 64 KB after a checkpoint
+// rather than kept at its largest. On a nearly full disk a large -wal could not be checkpointed at all, as that
+// may grow the file, and every later save would fail.
+constexpr const char* kWalAutoCheckpoint = "PRAGMA wal_autocheckpoint = 16";
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 
 bool IsDamage(const SqliteError& error) {
     return error.PrimaryCode() == SQLITE_CORRUPT || error.PrimaryCode() == SQLITE_NOTADB;

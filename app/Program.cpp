@@ -16,6 +16,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/util/DataDirLock.h"
 #include "platform/util/Log.h"
 #include "platform/util/Paths.h"
 #include "platform/util/Random.h"
@@ -70,11 +71,15 @@ bool ScreenshotDue(Platform::Engine& engine, const CommandLine& cl) {
     return shownAt && engine.time().frameCount >= *shownAt + cl.atFrame;
 }
 
-// Saves the frame just drawn; false when the picture could not be written.
+// Saves the frame just drawn; false, with the reason on standard error, when the picture could not be written.
 bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
-    const bool saved = Platform::SavePng(Platform::CaptureFramebuffer(window.width(), window.height()), file);
-    if (saved) Platform::Log::Info("Screenshot saved to " + file);
-    return saved;
+    std::string error;
+    if (!Platform::SavePng(Platform::CaptureFramebuffer(window.width(), window.height()), file, error)) {
+        std::cerr << "dollrun: cannot write the screenshot " << file << ": " << error << "\n";
+        return false;
+    }
+    Platform::Log::Info("Screenshot saved to " + file);
+    return true;
 }
 
 int RunWindowed(Platform::Engine& engine, Platform::Window& window, const CommandLine& cl) {
@@ -139,7 +144,18 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
     }
     if (cl.dataDir) Platform::Paths::SetDataDir(*cl.dataDir);
     if (!Platform::Paths::EnsureDataDir()) return 1;
+    // Before anything is opened there, the log included.
+    const Platform::DataDirLock lock(Platform::Paths::DataDir());
+    if (lock.state() == Platform::DataDirLock::State::InUse) {
+        std::cerr << "dollrun: the data folder " << Platform::Paths::DataDir().string()
+                  << " is in use by another copy of the game; close that one first, or give this one another "
+                     "--data-dir\n";
+        return 1;
+    }
     Platform::Log::OpenFile(Platform::Paths::DataDir() / "dollrun.log");
+    if (lock.state() == Platform::DataDirLock::State::Unavailable)
+        Platform::Log::Warning("Cannot lock the data folder (" + lock.error() +
+                               "); another copy of the game could use it at the same time");
     if (cl.seed) Platform::Random::InitState(*cl.seed);
     InstallStopSignals();
     if (std::string error; !LoadGameContent(error)) {
@@ -149,6 +165,8 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
 
     Platform::PlayerPrefs::Open(Platform::Paths::DataDir() / "prefs.sqlite3");
     int exitCode = 0;
+    bool progressSaved = true;
+    Platform::PrefsFault fault = Platform::PrefsFault::None;
     {
         // The window outlives the engine, so GPU objects are released while their context exists.
         std::unique_ptr<Platform::Window> window;
@@ -169,7 +187,9 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
             else
                 exitCode = RunWindowed(engine, *window, cl);
             engine.SendQuit();
-            Platform::PlayerPrefs::Save();
+            // No frame is left to keep: a file another program holds is waited for as long as a save may.
+            progressSaved = Platform::PlayerPrefs::Save(Platform::SaveWait::Patient);
+            fault = Platform::PlayerPrefs::Store()->Fault();
             // Nobody watches a headless or offscreen run: the timing goes to the output.
             if (cl.stats && (cl.headless || cl.offscreen)) std::cout << engine.frameStats().Summary() << std::flush;
         } else {
@@ -177,6 +197,10 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
         }
     }
     Platform::PlayerPrefs::Close();
+    if (!progressSaved) {
+        std::cerr << "dollrun: the progress of this session could not be saved: " << Platform::Describe(fault) << "\n";
+        if (exitCode == 0) exitCode = kExitProgressNotSaved;
+    }
     Platform::Log::Info("Quit");
     Platform::Log::CloseFile();
     return exitCode;

@@ -6,6 +6,9 @@
 
 namespace Doll {
 
+// The exit code when progress made in the session could not be saved (the reason is on standard error).
+inline constexpr int kExitProgressNotSaved = 3;
+
 // The whole program: command line, logging, saved state, the engine and its loop, a clean quit.
 int RunProgram(int argc, char** argv);
 

@@ -2,6 +2,7 @@
 
 #include "model/profile/PlayerProfile.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqliteDatabase.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -44,5 +45,26 @@ void BM_ProfileSaveAfterAWin(benchmark::State& state) {
     if (!Platform::PlayerPrefs::Close()) state.SkipWithError("the store could not be saved");
 }
 BENCHMARK(BM_ProfileSaveAfterAWin)->Unit(benchmark::kMillisecond);
+
+// The same save while another program holds the file's write lock: what a frame pays when a save cannot be
+// written (it fails after the brief wait and is tried again later), against the 2 s it once waited.
+void BM_ProfileSaveWhileTheFileIsLocked(benchmark::State& state) {
+    DollTest::TempDir data;
+    Platform::PlayerPrefs::Open(data.path() / "prefs.sqlite3");
+    {
+        Doll::PlayerProfile profile = TypicalProfile();
+        Platform::SqliteDatabase other(data.path() / "prefs.sqlite3");
+        other.Execute("BEGIN IMMEDIATE");
+        for (auto _ : state) {
+            profile.gold += 120;
+            profile.SaveData();
+        }
+        if (Platform::PlayerPrefs::Store()->Fault() != Platform::PrefsFault::InUse)
+            state.SkipWithError("the save did not meet the lock");
+        other.Execute("ROLLBACK");
+    }
+    Platform::PlayerPrefs::Close();
+}
+BENCHMARK(BM_ProfileSaveWhileTheFileIsLocked)->Unit(benchmark::kMillisecond);
 
 }  // namespace

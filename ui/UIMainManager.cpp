@@ -49,6 +49,7 @@ void UIMainManager::Init() {
     bus.AddListener<NPCPushedOutEvent, UIMainManager>(this, &UIMainManager::OnNPCPushedOut);
     bus.AddListener<GoldEarnedEvent, UIMainManager>(this, &UIMainManager::OnGoldEarned);
     bus.AddListener<BoosterRewardedEvent, UIMainManager>(this, &UIMainManager::OnBoosterRewarded);
+    bus.AddListener<SaveFaultEvent, UIMainManager>(this, &UIMainManager::OnSaveFault);
 
     background = [] {
         GameObject* g = GameObject::Create("Background");
@@ -83,6 +84,7 @@ void UIMainManager::Init() {
 
     Platform::Transform& top = Kit::Canvas(transform(), "TopCanvas", kTopOrder)->transform();
     barGold = BarGold::Create(top);
+    SaveNotice = Doll::SaveNotice::Create(top);
     GameObject* coins = FullCanvasElement(top, "ParticleAttractor");
     auto* fly = coins->AddComponent<Platform::UiFlyTo>();
     fly->sprite = PictureTexture("coin");
@@ -102,6 +104,7 @@ void UIMainManager::OnDestroy() {
     bus.RemoveListener<NPCPushedOutEvent, UIMainManager>(this, &UIMainManager::OnNPCPushedOut);
     bus.RemoveListener<GoldEarnedEvent, UIMainManager>(this, &UIMainManager::OnGoldEarned);
     bus.RemoveListener<BoosterRewardedEvent, UIMainManager>(this, &UIMainManager::OnBoosterRewarded);
+    bus.RemoveListener<SaveFaultEvent, UIMainManager>(this, &UIMainManager::OnSaveFault);
 }
 
 void UIMainManager::OnTutorialStep(const TutorialStepEvent& e) {
@@ -151,6 +154,10 @@ void UIMainManager::OnGoldEarned(const GoldEarnedEvent& e) {
 
 void UIMainManager::OnBoosterRewarded(const BoosterRewardedEvent&) {
     if (BoosterCanvas* strip = Platform::FindObjectOfType<BoosterCanvas>(/*includeInactive=*/true)) strip->SetVideo();
+}
+
+void UIMainManager::OnSaveFault(const SaveFaultEvent& e) {
+    if (SaveNotice) SaveNotice->SetInfo(e.fault);
 }
 
 void UIMainManager::GetCoin(Platform::Transform* trns, int num) {

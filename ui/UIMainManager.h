@@ -11,6 +11,7 @@
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
 #include "ui/minigames/CakeCanvas.h"
+#include "ui/notice/SaveNotice.h"
 #include "ui/reward/BarGold.h"
 #include "ui/reward/ReceiveUI.h"
 #include "ui/run/ComboCanvas.h"
@@ -52,6 +53,7 @@ public:
     ReceiveUI* receivePanel = nullptr;
     ComingSoonCanvas* luckySpinPanel = nullptr;
     ComingSoonCanvas* luckyRollPanel = nullptr;
+    Doll::SaveNotice* SaveNotice = nullptr;
     Platform::ObjRef<Platform::Joystick> joystick;
 
     // Coins fly from `trns` to the gold counter; `num` gold is added (and saved) when they land.
@@ -79,6 +81,7 @@ private:
     void OnNPCPushedOut(const NPCPushedOutEvent& e);
     void OnGoldEarned(const GoldEarnedEvent& e);
     void OnBoosterRewarded(const BoosterRewardedEvent& e);
+    void OnSaveFault(const SaveFaultEvent& e);
 };
 
 }  // namespace Doll

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LoadScene.h"
+#include "game/flow/SaveWatch.h"
 #include "game/hazards/HazardTemplates.h"
 #include "game/runners/PetController.h"
 #include "game/runners/Player.h"
@@ -55,6 +56,8 @@ void BuildGameScene(Scene& scene) {
     // The on-screen joystick the player steers with; the game controller switches it on and off.
     scene.CreateObject("Joystick")->AddComponent<Platform::Joystick>();
     scene.CreateObject("UIMainManager")->AddComponent<UIMainManager>();
+    // After the screens, which hear what it raises.
+    scene.CreateObject("SaveWatch")->AddComponent<SaveWatch>();
     // Views listen before the game controller starts raising.
     scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>();
     GameObject* controllerObject = scene.CreateObject("GameController");

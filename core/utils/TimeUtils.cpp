@@ -1,6 +1,8 @@
 #include "core/utils/TimeUtils.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Tamsort::Core::Runtime {
 
@@ -37,7 +39,11 @@ void TimeUtils::Setup(int currentTimeServer) {
     deltaSecondsWithServer = currentTimeServer - static_cast<int>(SecondsSinceBase(Now()));
 }
 
-int TimeUtils::GetCurrentTimeInSecond() { return static_cast<int>(SecondsSinceBase(Now())) + deltaSecondsWithServer; }
+// Saturates rather than wrapping negative once the seconds since 2015 no longer fit an int (in 2083).
+int TimeUtils::GetCurrentTimeInSecond() {
+    const int64_t now = SecondsSinceBase(Now()) + deltaSecondsWithServer;
+    return static_cast<int>(std::clamp<int64_t>(now, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int64_t TimeUtils::GetCurrentTimeInMilisecond() {
     return duration_cast<milliseconds>(Now() - Jan1st2015).count() + 1000LL * deltaSecondsWithServer;

@@ -255,7 +255,7 @@ void GameController::Revive() {
 
 void GameController::NextGame() {
     PlayerProfile& profile = Profile();
-    profile.level += 1;
+    profile.AdvanceLevel();
     if (player) player->gameObject()->SetActive(false);
     profile.LevelRandomProfile.Clear();
     profile.SaveData();

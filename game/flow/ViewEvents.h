@@ -9,6 +9,7 @@
 #include "model/data/CauseOfDead.h"
 #include "model/data/CourseKinds.h"
 #include "model/data/TutorType.h"
+#include "platform/prefs/PrefsFault.h"
 
 namespace Platform {
 class Transform;
@@ -78,6 +79,12 @@ struct RunResultEvent : GameEvent {
 
 // The player was revived and runs on: the end screen goes.
 struct RunResumedEvent : GameEvent {};
+
+// The player's progress cannot be saved now, for this reason: raised once a session, the first time.
+struct SaveFaultEvent : GameEvent {
+    explicit SaveFaultEvent(Platform::PrefsFault fault_) : fault(fault_) {}
+    Platform::PrefsFault fault;
+};
 
 // The player pushed an NPC to its death: the pop-up names it and the combo counts it.
 struct NPCPushedOutEvent : GameEvent {

@@ -1,6 +1,8 @@
 #include "model/profile/PlayerProfile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -8,6 +10,7 @@
 #include "core/events/GameEvents.h"
 #include "core/utils/TimeUtils.h"
 #include "model/data/PreferenceKeys.h"
+#include "model/profile/PlayerName.h"
 #include "model/profile/ProfileEvents.h"
 #include "model/profile/ProfileKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -49,13 +52,38 @@ int ReadChecked(const char* key, int fallback, Valid valid) {
     return fallback;
 }
 
+// A saved quantity outside [least, most] is brought to the nearest bound, logged: a level or a balance beyond its
+// range is nearer the player's progress than the default.
+int ReadClamped(const std::string& key, int fallback, int least, int most) {
+    const int value = ReadInt(key, fallback);
+    const int kept = std::clamp(value, least, most);
+    if (kept != value)
+        Platform::Log::Warning("Saved \"" + key + "\" = " + std::to_string(value) + " is out of range; using " +
+                               std::to_string(kept));
+    return kept;
+}
+
+// A saved name is kept as the rename screen would have kept it; one that holds nothing the screen keeps reads
+// as the default.
+std::string ReadName(const char* key, const char* fallback) {
+    const std::string saved = ReadString(key, fallback);
+    std::string name = CleanPlayerName(saved);
+    if (name == saved) return name;
+    if (name.empty()) name = fallback;
+    Platform::Log::Warning(std::string("Saved \"") + key + "\" (" + std::to_string(saved.size()) +
+                           " bytes) is not a name the rename screen keeps; using \"" + name + "\"");
+    return name;
+}
+
+constexpr int kMostInt = std::numeric_limits<int>::max();
+
 void ReadSkinList(const char* ownedKey, const char* videoKey, int count, std::vector<int>& owned,
                   std::vector<int>& videos) {
     owned.clear();
     videos.clear();
     for (int i = 0; i < count; ++i) {
         owned.push_back(ReadInt(IndexedKey(ownedKey, i), 0));
-        videos.push_back(ReadInt(IndexedKey(videoKey, i), 0));
+        videos.push_back(ReadClamped(IndexedKey(videoKey, i), 0, 0, kMostInt));
     }
 }
 
@@ -69,11 +97,11 @@ void WriteSkinList(const char* ownedKey, const char* videoKey, const std::vector
 
 void PlayerProfile::LoadData() {
     const ProfileLimits& l = limits_;
-    level = ReadChecked(Keys::Level, 0, [](int v) { return v >= 0; });
-    gold = ReadInt(Keys::gold, 10);
+    level = ReadClamped(Keys::Level, 0, 0, kMaxLevel);
+    gold = ReadClamped(Keys::gold, 10, 0, kMostInt);
     isSetNewName = ReadInt(Keys::is_set_new_name, 0) != 0;
     playerFlag = ReadChecked(Keys::player_flag, 0, [&](int v) { return v >= 0 && v < l.flagCount; });
-    playerName = ReadString(Keys::player_name, "Player001");
+    playerName = ReadName(Keys::player_name, "Player001");
     hatUse = static_cast<HatType>(ReadChecked(Keys::hat, 99, [&](int v) { return (v >= 0 && v < l.hatCount) || v == 99; }));
     bodyUse = static_cast<BodyType>(ReadChecked(Keys::body, 0, [&](int v) { return v >= 0 && v < l.bodyCount; }));
     petUse = static_cast<PetType>(ReadChecked(Keys::pet, 99, [&](int v) { return (v >= 0 && v < l.petCount) || v == 99; }));
@@ -85,7 +113,7 @@ void PlayerProfile::LoadData() {
     ReadSkinList(Keys::pet, Keys::pet_video, l.petCount, pets, videopets);
     if (!bodys.empty()) bodys[0] = 1;
 
-    LastOnlineTimeInSecs = ReadInt(Keys::LAST_TIME_ONLINE, 0);
+    LastOnlineTimeInSecs = ReadClamped(Keys::LAST_TIME_ONLINE, 0, 0, kMostInt);
 
     LevelRandomProfile.Load();
     TutorialProfile.Load();
@@ -112,9 +140,12 @@ void PlayerProfile::SaveData() {
 }
 
 void PlayerProfile::ChangedGold(int value) {
-    gold += value;
+    // In 64 bits, so that neither the sum nor a spend past the balance can wrap.
+    gold = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{gold} + value, 0, kMostInt));
     EventManager::Instance().Raise(Tamsort::Core::Runtime::GoldChangeEvent(gold));
 }
+
+void PlayerProfile::AdvanceLevel() { level = std::min(level, kMaxLevel - 1) + 1; }
 
 std::vector<int>* PlayerProfile::Owned(SkinType type) {
     switch (type) {

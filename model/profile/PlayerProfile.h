@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ProfileLimits {
     int petCount = kPetKinds;
     int flagCount = 1;
 };
+
+// The highest level index: the number shown to the player, one more, still fits an int.
+inline constexpr int kMaxLevel = std::numeric_limits<int>::max() - 1;
 
 // The player's saved state in memory. Everything is written back by SaveData (focus loss, quit, the end of
 // a run and every reward), so a crash loses at most what happened since the last of those.
@@ -38,13 +42,16 @@ public:
     Doll::TutorialProfile TutorialProfile;
     int LastOnlineTimeInSecs = 0;
 
-    // Reads every saved value; one that is unreadable or out of range falls back to its default (logged).
+    // Reads every saved value; one that is unreadable or out of range falls back to its default, or a quantity
+    // (level, gold, video counts, the last time online) to the nearest bound of its range (logged by key).
     void LoadData();
     // Writes everything and flushes the store.
     void SaveData();
 
-    // Adds value (negative to spend) and announces the new balance.
+    // Adds value (negative to spend) and announces the new balance, which stays within 0 and the largest int.
     void ChangedGold(int value);
+    // On to the next level; the last one, kMaxLevel, stays.
+    void AdvanceLevel();
     void UnlockSkin(SkinType skinType, int index, int gold);
     void Use(SkinType skinType, int index);
     void Remove(SkinType skinType, int index);

@@ -44,6 +44,6 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Current()->HasKey(key); 
 const PrefsValue* PlayerPrefs::Value(std::string_view key) { return Current()->Value(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Current()->DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Current()->DeleteAll(); }
-bool PlayerPrefs::Save() { return Current()->Save(); }
+bool PlayerPrefs::Save(SaveWait wait) { return Current()->Save(wait); }
 
 }  // namespace Platform

@@ -34,7 +34,7 @@ public:
     static const PrefsValue* Value(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static bool Save();
+    static bool Save(SaveWait wait = SaveWait::Brief);
 };
 
 }  // namespace Platform

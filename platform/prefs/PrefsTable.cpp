@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/prefs/SqliteError.h"
 #include "platform/prefs/SqliteTransaction.h"
@@ -27,16 +29,22 @@ constexpr std::string_view kDelete = "DELETE FROM prefs WHERE key = ?1";
 // Indexed like PrefsValue's alternatives.
 constexpr std::array<std::string_view, 3> kKindNames{"int", "float", "string"};
 
-// Waits this long for another connection's lock (a second copy of the game, a checkpoint) before failing.
-constexpr int kBusyTimeoutMs = 2000;
+// A read-only read is a fallback that another one follows: it gives up sooner than its caller's opening.
+constexpr int kReadBusyTimeoutMs = 200;
+
+// Bounds of the -wal: checkpointed every 16 pages (a save writes a few), and cut back to 64 KB after a checkpoint
+// rather than kept at its largest. On a nearly full disk a large -wal could not be checkpointed at all, as that
+// may grow the file, and every later save would fail.
+constexpr const char* kWalAutoCheckpoint = "PRAGMA wal_autocheckpoint = 16";
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 65536";
 
 bool IsDamage(const SqliteError& error) {
     return error.PrimaryCode() == SQLITE_CORRUPT || error.PrimaryCode() == SQLITE_NOTADB;
 }
 
-void Configure(SqliteDatabase& db) {
+void Configure(SqliteDatabase& db, int busyTimeoutMs) {
     sqlite3* handle = db.Handle();
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
     // The file comes from disk, so nothing in its schema is trusted: no functions run from triggers or views,
     // and no SQL can deliberately corrupt it.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -127,33 +135,94 @@ PrefsValues ReadRows(SqliteDatabase& db, const std::filesystem::path& file) {
     return values;
 }
 
+// Only the prefs table is this store's. A trigger in the file would run on every Save (and could zero a value or
+// delete rows), a view could be made to look like data; both are dropped, and the log keeps what was there.
+void DropForeignSchema(SqliteDatabase& db, const std::filesystem::path& file) {
+    std::vector<std::pair<std::string, std::string>> found;  // type, name
+    SqliteStatement entries = db.Prepare("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    while (entries.Step()) found.emplace_back(entries.ColumnText(0), entries.ColumnText(1));
+    for (const auto& [type, name] : found) {
+        // %w quotes the name as an identifier, whatever it holds.
+        char* sql = sqlite3_mprintf(type == "trigger" ? "DROP TRIGGER IF EXISTS \"%w\"" : "DROP VIEW IF EXISTS \"%w\"",
+                                    name.c_str());
+        if (!sql) throw SqliteError(SQLITE_NOMEM, "drop " + type + " " + name + ": out of memory");
+        const std::unique_ptr<char, decltype(&sqlite3_free)> owned(sql, &sqlite3_free);
+        db.Execute(sql);
+        Log::Warning("Preferences: dropped the " + type + " \"" + name + "\" found in " + file.string() +
+                     "; only the prefs table belongs there");
+    }
+}
+
 void BindValue(SqliteStatement& statement, int index, const PrefsValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) statement.BindInt(index, *i);
     else if (const auto* f = std::get_if<float>(&value)) statement.BindDouble(index, *f);
     else statement.BindText(index, std::get<std::string>(value));
 }
 
+// The rows of a file read without writing anything; empty when it has no prefs table.
+PrefsValues ReadWithout(SqliteDatabase::Access access, const std::filesystem::path& file) {
+    SqliteDatabase db(file, access);
+    Configure(db, kReadBusyTimeoutMs);
+    CheckIntegrity(db);
+    return CheckShape(db) ? ReadRows(db, file) : PrefsValues{};
+}
+
+bool HasWalContent(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", error);
+    return !error && size > 0;
+}
+
 }  // namespace
 
-std::unique_ptr<PrefsTable> PrefsTable::Open(const std::filesystem::path& file, PrefsValues& values) {
+PrefsValues PrefsTable::ReadOnly(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing) && !missing) return {};
+    try {
+        try {
+            return ReadWithout(SqliteDatabase::Access::ReadOnly, file);
+        } catch (const SqliteError& error) {
+            // Reading a WAL file needs a -shm; without one only the file alone can be read, and only when no
+            // committed pages wait in a -wal.
+            if (IsDamage(error) || HasWalContent(file)) throw;
+        }
+        return ReadWithout(SqliteDatabase::Access::Immutable, file);
+    } catch (const SqliteError& error) {
+        if (IsDamage(error)) throw PrefsFileDamaged(error.what());
+        throw;
+    }
+}
+
+std::unique_ptr<PrefsTable> PrefsTable::Open(const std::filesystem::path& file, PrefsValues& values,
+                                             int busyTimeoutMs) {
     try {
         SqliteDatabase db(file);
-        Configure(db);
+        if (db.ReadOnly()) throw SqliteError(SQLITE_READONLY, "open " + file.string() + ": the file cannot be written");
+        Configure(db, busyTimeoutMs);
         // Everything that may find damage only reads, so a file moved aside keeps the bytes it had.
         CheckIntegrity(db);
         PrefsValues loaded = CheckShape(db) ? ReadRows(db, file) : PrefsValues{};
         sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        DropForeignSchema(db, file);
 
-        SqliteStatement mode = db.Prepare("PRAGMA journal_mode = WAL");
-        if (mode.Step() && mode.ColumnText(0) != "wal")
-            Log::Warning("Preferences: " + file.string() + " stays in journal mode " + mode.ColumnText(0) +
-                         " (saves are still atomic, only slower)");
+        {
+            SqliteStatement mode = db.Prepare("PRAGMA journal_mode = WAL");
+            if (mode.Step() && mode.ColumnText(0) != "wal")
+                Log::Warning("Preferences: " + file.string() + " stays in journal mode " + mode.ColumnText(0) +
+                             " (saves are still atomic, only slower)");
+        }
         db.Execute("PRAGMA synchronous = FULL");
+        db.Execute(kWalAutoCheckpoint);
+        db.Execute(kJournalSizeLimit);
         // The CHECK on kind stays in the schema for any other writer. This connection only ever writes the names
         // in kKindNames, and SQLite evaluates that three-name IN list by building a temporary b-tree for every
         // row written, which took most of the time of a Save.
         db.Execute("PRAGMA ignore_check_constraints = ON");
         db.Execute(kCreateTable);
+        // A file or folder that lets SQLite read but not write shows only when a write begins (a -shm that can only
+        // be opened for reading makes the connection read-only): find out now, not at the first Save.
+        db.Execute("BEGIN IMMEDIATE");
+        db.Execute("ROLLBACK");
 
         std::unique_ptr<PrefsTable> table(new PrefsTable(std::move(db)));
         values = std::move(loaded);
@@ -167,7 +236,12 @@ std::unique_ptr<PrefsTable> PrefsTable::Open(const std::filesystem::path& file, 
 PrefsTable::PrefsTable(SqliteDatabase db)
     : db_(std::move(db)), upsert_(db_.Prepare(kUpsert)), delete_(db_.Prepare(kDelete)) {}
 
-void PrefsTable::Write(const PrefsChanges& changes, const PrefsValues& values) {
+bool PrefsTable::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(db_.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+void PrefsTable::Write(const PrefsChanges& changes, const PrefsValues& values, int busyTimeoutMs) {
+    sqlite3_busy_timeout(db_.Handle(), busyTimeoutMs);
     SqliteTransaction transaction(db_);
     if (changes.deleteAll) db_.Execute("DELETE FROM prefs");
     for (const std::string& key : changes.keys) {

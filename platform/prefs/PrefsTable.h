@@ -22,12 +22,22 @@ class PrefsTable {
 public:
     // Opens the file (creating it and the table when missing), checks it and reads every row into `values`.
     // Rows that cannot be read are skipped with a warning; see ReadRows. Throws PrefsFileDamaged for a damaged
-    // file and SqliteError when it cannot be opened or read for any other reason (permissions, locks, I/O).
-    static std::unique_ptr<PrefsTable> Open(const std::filesystem::path& file, PrefsValues& values);
+    // file and SqliteError when it cannot be opened, read or written for any other reason (permissions, locks,
+    // I/O, a write-protected file).
+    // Waits at most `busyTimeoutMs` for another program's lock.
+    static std::unique_ptr<PrefsTable> Open(const std::filesystem::path& file, PrefsValues& values, int busyTimeoutMs);
+
+    // Every row of the file, read without writing anything to it or its folder; empty when there is no file yet.
+    // Throws as Open does.
+    static PrefsValues ReadOnly(const std::filesystem::path& file);
 
     // Writes `changes` in one transaction, each changed key with its value in `values` or deleted when it has
-    // none there. Throws SqliteError, and then nothing of it is written.
-    void Write(const PrefsChanges& changes, const PrefsValues& values);
+    // none there, waiting at most `busyTimeoutMs` for another program's lock. Throws SqliteError, and then
+    // nothing of it is written.
+    void Write(const PrefsChanges& changes, const PrefsValues& values, int busyTimeoutMs);
+
+    // Copies the -wal into the file and empties it, giving its space back to the disk; false when that failed.
+    bool Checkpoint();
 
 private:
     explicit PrefsTable(SqliteDatabase db);

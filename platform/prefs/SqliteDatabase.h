@@ -8,11 +8,18 @@ struct sqlite3;
 
 namespace Platform {
 
-// One SQLite connection, opened for reading and writing (the file is created if missing) and closed on
-// destruction. Every failure throws SqliteError.
+// One SQLite connection, closed on destruction. Every failure throws SqliteError.
 class SqliteDatabase {
 public:
-    explicit SqliteDatabase(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite,  // the file is created if missing
+        ReadOnly,   // reads the file and its -wal, which needs a -shm file that exists or can be made
+        // Reads the file alone, taking no locks and making no -shm: for a folder where nothing can be written.
+        // Pages still in a -wal are not seen, so use it only when there is no -wal with content.
+        Immutable,
+    };
+
+    explicit SqliteDatabase(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqliteDatabase();
     SqliteDatabase(SqliteDatabase&& other) noexcept;
     SqliteDatabase& operator=(SqliteDatabase&&) = delete;
@@ -25,6 +32,8 @@ public:
     SqliteStatement Prepare(std::string_view sql);
 
     sqlite3* Handle() const { return db_; }
+    // Whether the connection can only read: opened so, or SQLite fell back to reading a write-protected file.
+    bool ReadOnly() const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -3,10 +3,11 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/render/GpuContext.h"
-#include "platform/util/Log.h"
 
 namespace Platform {
 
@@ -33,13 +34,36 @@ Image CaptureFramebuffer(int width, int height) {
     return image;
 }
 
-bool SavePng(const Image& image, const std::filesystem::path& file) {
-    if (image.width <= 0 || image.height <= 0 ||
-        !stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        Log::Error("Cannot write the picture " + file.string());
+bool SavePng(const Image& image, const std::filesystem::path& file, std::string& error) {
+    if (image.width <= 0 || image.height <= 0) {
+        error = "nothing was drawn";
         return false;
     }
-    return true;
+    // Encoded in memory first: stb's own file writer does not check its writes, and a full disk then left a
+    // truncated picture behind as if it were saved.
+    std::vector<unsigned char> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* encoded = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        encoded->insert(encoded->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+        error = "the picture could not be encoded";
+        return false;
+    }
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size() && std::fflush(out) == 0;
+    const int writeErrno = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) return true;
+    error = std::strerror(written ? errno : writeErrno);
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+    return false;
 }
 
 }  // namespace Platform

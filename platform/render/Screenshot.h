@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Platform {
@@ -14,7 +15,7 @@ struct Image {
 
 // Reads back what has been drawn to the current framebuffer; empty without a context.
 Image CaptureFramebuffer(int width, int height);
-// False (logged) when the file cannot be written.
-bool SavePng(const Image& image, const std::filesystem::path& file);
+// False when the file cannot be written in full, with the reason in `error`; a partly written file is removed.
+bool SavePng(const Image& image, const std::filesystem::path& file, std::string& error);
 
 }  // namespace Platform

@@ -109,6 +109,33 @@ TEST(AppProgram, StatsPrintThePhaseTimingsOfAHeadlessRunAtQuit) {
         EXPECT_NE(r.out.find(phase), std::string::npos) << phase;
 }
 
+// An option's value that is another option, or a number its type cannot hold, is refused in one readable line.
+TEST(AppProgram, AValueThatIsAnOptionOrOutOfRangeIsRefusedReadably) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--data-dir", "--headless"}, "--data-dir: needs a value, but the next word is the option --headless"},
+        {{"--data-dir", "--log-level", "info"}, "--data-dir: needs a value"},
+        {{"--screenshot", "--at-frame", "5"}, "--screenshot: needs a value"},
+        {{"--frames", "18446744073709551616"},
+         "--frames: 18446744073709551616 is out of range: give a whole number "
+         "from 1 to 18446744073709551615"},
+        {{"--frames", "0"}, "--frames: 0 is not a whole number from 1 to 18446744073709551615"},
+        {{"--frames", "1e3"}, "is not a whole number"},
+        {{"--seed", "4294967296"}, "--seed: 4294967296 is out of range: give a whole number from 0 to 4294967295"},
+        {{"--autoplay", "--levels", "2147483648"}, "--levels: 2147483648 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const auto r = ProcessRunner().Run(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << "no number printed in full: " << r.err;
+    }
+}
+
 TEST(AppProgram, HelpListsTheOptions) {
     auto r = ProcessRunner().Run({"--help"});
     EXPECT_EQ(r.exitCode, 0);

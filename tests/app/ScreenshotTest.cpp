@@ -71,6 +71,33 @@ TEST(AppScreenshot, TheBotsRaceIsPicturedAtTheSameMomentOfTheSameRunEachTime) {
     EXPECT_TRUE(pictures[0] == pictures[1]) << "fixed frames: frame 300 is the same moment of the same run";
 }
 
+// A picture that cannot be written in full fails the run with the reason, and leaves no truncated file behind.
+TEST(AppScreenshot, APictureThatCannotBeWrittenExitsNonZeroWithTheReason) {
+    TempDir dir;
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/dev/full", "No space left on device"},
+        {dir.path() / "absent" / "shot.png", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        auto r = ProcessRunner()
+                     .Env("SDL_VIDEODRIVER", "offscreen")
+                     .Run({"--offscreen", "--demo", "--screenshot", c.file.string(), "--at-frame", "2", "--data-dir",
+                           (dir.path() / "data").string()});
+        if (r.exitCode != 0 && r.err.find("cannot write") == std::string::npos)
+            GTEST_SKIP() << "no offscreen GL on this machine: " << r.err;
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("dollrun: cannot write the screenshot " + c.file.string() + ": " + c.reason),
+                  std::string::npos)
+            << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "absent"));
+}
+
 TEST(AppScreenshot, ScreenshotOptionsAreCheckedUpFront) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--at-frame", "5"}, {"--headless", "--screenshot", "x.png"}, {"--screenshot", ""},

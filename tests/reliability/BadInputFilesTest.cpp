@@ -36,7 +36,8 @@ std::vector<std::string> LinesWith(const std::string& text, const std::vector<st
 struct RemoteCase {
     const char* what;
     std::function<std::vector<std::string>(const std::filesystem::path& dataDir)> setUp;  // extra arguments
-    const char* logged;  // a line of the log says this
+    const char* logged;               // a line of the log says this
+    const char* notLogged = nullptr;  // and none says this
 };
 
 std::function<std::vector<std::string>(const std::filesystem::path&)> InDataDir(std::string text) {
@@ -62,6 +63,13 @@ TEST(BadRemoteConfig, TheGamePlaysOnWithTheDefaultsAndSaysWhy) {
         // In range, so taken: the database indices wrap round their lists.
         {"extreme indices", InDataDir(R"({"level": 2147483647, "color": -2147483648, "camera": -1})"),
          "color = -2147483648"},
+        {"a file far too big", InDataDir(R"({"dailyRwdLevelShow": 7, "pad": ")" + std::string(3 << 20, 'x') + "\"}"),
+         "is larger than 1 MB; every parameter keeps its default", "dailyRwdLevelShow = 7"},
+        {"a device that never ends",
+         [](const std::filesystem::path&) {
+             return std::vector<std::string>{"--remote-config", "/dev/zero"};
+         },
+         "/dev/zero is larger than 1 MB"},
         {"a directory in the file's place",
          [](const std::filesystem::path& dataDir) {
              std::filesystem::create_directories(dataDir / "remote_config.json");
@@ -82,6 +90,9 @@ TEST(BadRemoteConfig, TheGamePlaysOnWithTheDefaultsAndSaysWhy) {
         EXPECT_EQ(LinesWith(r.out, {"\"level\":0"}).size(), 1u) << "one run played: " << r.out;
         const std::string log = ReadFile(data.path() / "dollrun.log");
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        if (c.notLogged) {
+            EXPECT_EQ(log.find(c.notLogged), std::string::npos) << log;
+        }
     }
 }
 

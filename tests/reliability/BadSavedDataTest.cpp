@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/reliability/ReliabilitySupport.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SqliteQuery.h"
 
 using namespace DollTest;
 
@@ -81,15 +82,15 @@ TEST(BadSavedData, ABadValueIsReplacedNamingItsKeyAndTheRestIsKept) {
         const char* replaced;  // the key's value afterwards
     };
     const Case cases[] = {
-        {"text for gold", "UPDATE prefs SET kind = 'string', value = 'lots' WHERE key = 'gold'", "gold",
-         "\"gold\"", "10"},
+        {"text for gold", "UPDATE prefs SET kind = 'string', value = 'lots' WHERE key = 'gold'", "gold", "\"gold\"",
+         "10"},
         {"a fraction for the level", "UPDATE prefs SET kind = 'float', value = 3.5 WHERE key = 'level'", "level",
          "\"level\"", "0"},
         {"a number for the name", "UPDATE prefs SET kind = 'int', value = 7 WHERE key = 'p_name'", "p_name",
          "\"p_name\"", "Player001"},
         {"an int row holding text", "UPDATE prefs SET value = 'abc' WHERE key = 'level'", "level", "\"level\"", "0"},
-        {"a level beyond 32 bits", "UPDATE prefs SET value = 1000000000000 WHERE key = 'level'", "level",
-         "\"level\"", "0"},
+        {"a level beyond 32 bits", "UPDATE prefs SET value = 1000000000000 WHERE key = 'level'", "level", "\"level\"",
+         "0"},
         {"a negative level", "UPDATE prefs SET value = -5 WHERE key = 'level'", "level", "\"level\"", "0"},
         {"a hat past the list", "UPDATE prefs SET value = 50 WHERE key = 'hat'", "hat", "\"hat\"", "99"},
         {"a negative hat", "UPDATE prefs SET value = -2 WHERE key = 'hat'", "hat", "\"hat\"", "99"},
@@ -99,6 +100,16 @@ TEST(BadSavedData, ABadValueIsReplacedNamingItsKeyAndTheRestIsKept) {
         {"a negative flag", "INSERT INTO prefs VALUES ('p_flag', 'int', -1)", "p_flag", "\"p_flag\"", "0"},
         {"an unknown runner type", "INSERT INTO prefs VALUES ('player_type', 'int', 7)", "player_type",
          "\"player_type\"", "0"},
+        // Quantities beyond their range come back at the nearest bound.
+        {"the largest level", "UPDATE prefs SET value = 2147483647 WHERE key = 'level'", "level",
+         "\"level\" = 2147483647 is out of range; using 2147483646", "2147483646"},
+        {"negative gold", "UPDATE prefs SET value = -50 WHERE key = 'gold'", "gold",
+         "\"gold\" = -50 is out of range; using 0", "0"},
+        {"a negative video count", "INSERT INTO prefs VALUES ('h_vi_3', 'int', -4)", "h_vi_3", "\"h_vi_3\" = -4", "0"},
+        {"a time online before 2015", "INSERT INTO prefs VALUES ('last_time_online', 'int', -100)", "last_time_online",
+         "\"last_time_online\" = -100 is out of range", nullptr},
+        {"a name of 10 MB", "UPDATE prefs SET value = replace(hex(zeroblob(5242880)), '0', 'A') WHERE key = 'p_name'",
+         "p_name", "\"p_name\" (10485760 bytes) is not a name", "AAAAAAAAAAAAAAAA"},
         {"a stored course naming a module that is not there",
          "INSERT INTO prefs VALUES ('lv_random', 'int', 1), ('md_random_0', 'int', 1), ('index_random_0', 'int', 999)",
          "index_random_0", "stored course names module 999", nullptr},
@@ -124,6 +135,25 @@ TEST(BadSavedData, ABadValueIsReplacedNamingItsKeyAndTheRestIsKept) {
         }
         EXPECT_TRUE(AsideFiles(game.dir()).empty());
     }
+}
+
+// Nothing in the file's schema but the prefs table runs: triggers that would zero the gold or wipe rows on every
+// save, and a view, are dropped with a line naming each, and every value is kept.
+TEST(BadSavedData, TriggersAndViewsPlantedInTheFileAreDroppedAndNeverRun) {
+    SavedGame game;
+    game.SaveGoodState();
+    game.Damage(
+        "CREATE TRIGGER zero_gold AFTER UPDATE ON prefs BEGIN UPDATE prefs SET value = 0 WHERE key = 'gold'; END;"
+        "CREATE TRIGGER \"wipe \"\"all\"\"\" AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> NEW.key; END;"
+        "CREATE VIEW looks_like_prefs AS SELECT key, kind, value FROM prefs");
+    const ProcessResult r = game.Start();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* named : {"trigger \"zero_gold\"", "trigger \"wipe \"all\"\"", "view \"looks_like_prefs\""})
+        EXPECT_NE(game.Log().find(std::string("dropped the ") + named), std::string::npos) << game.Log();
+    const auto saved = game.Saved();
+    for (const auto& [key, value] : kSaved) EXPECT_EQ(ValueOf(saved, key), value) << key;
+    EXPECT_EQ(ValueOf(saved, "filler_0"), std::string(40, 'x'));
+    EXPECT_TRUE(QuerySqlite(game.Prefs(), "SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view')").empty());
 }
 
 // The integer lists are saved as text. No screen reads them back yet, so garbage there must simply be left
@@ -197,12 +227,13 @@ TEST(BadSavedData, AGarbageWriteAheadLogCostsNothing) {
 }
 
 // A store that cannot be opened at all (here a directory in its place) leaves the game playing in memory, with
-// an error saying so, and the thing in the way untouched.
+// an error saying so, the exit code for unsaved progress, and the thing in the way untouched.
 TEST(BadSavedData, AnUnopenableStoreLetsTheGameRunWithoutSaving) {
     SavedGame game;
     std::filesystem::create_directories(game.Prefs() / "keep");
     const ProcessResult r = game.Start();
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("dollrun: the progress of this session could not be saved"), std::string::npos) << r.err;
     EXPECT_NE(game.Log().find("Preferences: cannot open"), std::string::npos) << game.Log();
     EXPECT_TRUE(std::filesystem::is_directory(game.Prefs() / "keep"));
 }

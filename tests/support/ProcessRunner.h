@@ -27,6 +27,13 @@ public:
         return *this;
     }
 
+    // Run as an ordinary user (nobody) when the tests run as root, so that file permissions hold for the child
+    // as they would for a player: root writes into a read-only folder as if it were not.
+    ProcessRunner& Unprivileged() {
+        unprivileged_ = true;
+        return *this;
+    }
+
     ProcessResult Run(const std::vector<std::string>& args) const;
 
     // Starts the child; Finish waits for it (after an optional signal).
@@ -43,6 +50,7 @@ public:
 private:
     std::filesystem::path program_;
     std::map<std::string, std::string> env_;
+    bool unprivileged_ = false;
     int pid_ = -1;
     std::optional<int> status_;  // the wait status, once reaped
     std::filesystem::path outFile_, errFile_;

@@ -3,7 +3,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/runners/Player.h"
-#include "meta/rename/PlayerName.h"
+#include "model/profile/PlayerName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiFactory.h"

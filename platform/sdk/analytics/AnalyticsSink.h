@@ -18,6 +18,9 @@ class AnalyticsTable;
 // making a frame wait on the disk: Record only queues, EndFrame hands the frame's records to a writer thread
 // that appends each batch in one transaction, and Flush (at quit) waits until everything is written.
 // A write that fails is logged once, from the main thread, and its batch is dropped; the game goes on.
+//
+// The player's progress comes first: when the disk is full, for one of the sink's writes or for a save of the
+// progress (through DiskSpace), the sink deletes its file and stores nothing more for the rest of the session.
 class AnalyticsSink {
 public:
     explicit AnalyticsSink(std::filesystem::path file);
@@ -33,11 +36,17 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    // Deletes the file (waiting for a batch being written) and stops storing; true when that freed anything.
+    // Main thread.
+    bool GiveUpSpace();
+
 private:
     void Handover();
     void ReportFailure();
     void WriterLoop();
     void Write(const std::vector<AnalyticsRecord>& batch);
+    bool DropFile();
+    void GiveUp(std::string why);
 
     std::filesystem::path file_;
     std::vector<AnalyticsRecord> frame_;  // main thread only
@@ -50,8 +59,12 @@ private:
     bool writing_ = false;
     bool stopping_ = false;
     std::optional<std::string> failure_;
+    bool giveUpAsked_ = false;
+    bool gaveUp_ = false;    // the file is gone and nothing more is stored
+    bool freedAny_ = false;  // giving up deleted a file
 
     std::unique_ptr<AnalyticsTable> table_;  // writer thread only
+    int spaceGiver_ = 0;                     // main thread only
     std::thread writer_;                     // last, so it starts once everything above exists
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 #include "platform/sdk/SdkClock.h"
 #include "platform/sdk/SdkDispatcher.h"
@@ -15,6 +15,10 @@ namespace {
 
 // How long the service tells a throttled client to wait.
 constexpr double kThrottleSeconds = 60.0;
+
+// Far above any real set of parameters (a few hundred bytes); a bigger file is refused unread, as reading and
+// parsing it would hold up the start on the main thread.
+constexpr std::streamsize kMaxFileBytes = 1 << 20;
 
 std::optional<std::string> ValueText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -104,9 +108,16 @@ RemoteConfigSdk::FetchResult RemoteConfigSdk::ReadFile() const {
         Log::Warning("RemoteConfig: cannot read " + file.string() + "; every parameter keeps its default");
         return Failure(FetchFailureReason::Error, TaskStatus::Faulted);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<std::map<std::string, std::string>> values = ReadRemoteValues(text.str(), file.string());
+    // Read up to one byte past the limit, so a file that is not a regular one (a device, a pipe) is bounded too.
+    std::string text(static_cast<std::size_t>(kMaxFileBytes) + 1, '\0');
+    in.read(text.data(), kMaxFileBytes + 1);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (static_cast<std::streamsize>(text.size()) > kMaxFileBytes) {
+        Log::Warning("RemoteConfig: " + file.string() + " is larger than " + std::to_string(kMaxFileBytes >> 20) +
+                     " MB; every parameter keeps its default");
+        return Failure(FetchFailureReason::Error, TaskStatus::Faulted);
+    }
+    std::optional<std::map<std::string, std::string>> values = ReadRemoteValues(text, file.string());
     if (!values) {
         Log::Warning("RemoteConfig: " + file.string() +
                      " is not a JSON object of parameters; every parameter keeps its default");

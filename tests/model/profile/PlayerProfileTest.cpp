@@ -5,6 +5,7 @@
 #include "model/profile/PlayerProfile.h"
 #include "model/profile/ProfileEvents.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/util/Clock.h"
 #include "platform/util/Log.h"
 #include "tests/support/ProcessRunner.h"
 
@@ -133,6 +134,45 @@ TEST_F(ProfileStore, WrongKindOfSavedValueReadsAsDefault) {
     EXPECT_EQ(p.playerName, "Player001");
     // SaveData writes the defaults over them, so the log is all that is left of what was there.
     for (const char* key : {"\"gold\"", "\"level\"", "\"p_name\""}) EXPECT_TRUE(log.Contains(key)) << key;
+}
+
+// Level and gold additions stop at their bounds instead of wrapping, and the year a 32-bit count of seconds since
+// 2015 runs out saves the largest time rather than a negative one.
+TEST_F(ProfileStore, AdditionsAndTimesSaturateAtTheirBounds) {
+    PlayerProfile p(Limits());
+    p.LoadData();
+    struct GoldCase {
+        int balance, change, after;
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const GoldCase golds[] = {{kMost - 100, 500, kMost},
+                              {kMost, kMost, kMost},
+                              {30, -50, 0},
+                              {0, std::numeric_limits<int>::min(), 0},
+                              {40, -15, 25}};
+    for (const GoldCase& c : golds) {
+        p.gold = c.balance;
+        p.ChangedGold(c.change);
+        EXPECT_EQ(p.gold, c.after) << c.balance << " + " << c.change;
+    }
+    p.level = kMaxLevel - 1;
+    p.AdvanceLevel();
+    EXPECT_EQ(p.level, kMaxLevel);
+    p.AdvanceLevel();
+    EXPECT_EQ(p.level, kMaxLevel);
+
+    const auto toYear2100 = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::sys_days(std::chrono::year(2100) / 1 / 1) -
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    Platform::Clock::SetWallOffset(toYear2100);
+    p.SaveData();
+    Platform::Clock::SetWallOffset(std::chrono::seconds(0));
+    EXPECT_EQ(p.LastOnlineTimeInSecs, kMost);
+    Restart();
+    PlayerProfile q(Limits());
+    q.LoadData();
+    EXPECT_EQ(q.level, kMaxLevel);
+    EXPECT_EQ(q.LastOnlineTimeInSecs, kMost);
 }
 
 struct GoldListener {

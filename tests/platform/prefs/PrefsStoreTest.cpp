@@ -271,10 +271,12 @@ TEST(PrefsStore, AFileThatCannotBeCreatedLeavesTheStoreWorkingInMemory) {
 
     store->SetInt("level", 4);
     EXPECT_EQ(store->GetInt("level"), 4);
-    log.Clear();
     EXPECT_FALSE(store->Save());
-    EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_EQ(store->Fault(), PrefsFault::ReadOnly);
+    log.Clear();
     EXPECT_FALSE(store->Save()) << "the changes are still pending";
+    EXPECT_FALSE(log.Contains(file.string())) << "the same fault is logged once, not at every retry";
+    EXPECT_TRUE(store->Pending());
     EXPECT_EQ(store->GetInt("level"), 4);
 }
 

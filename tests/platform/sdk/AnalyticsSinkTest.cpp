@@ -7,6 +7,7 @@
 #include "platform/sdk/analytics/FacebookSdk.h"
 #include "platform/sdk/analytics/FirebaseAnalyticsSdk.h"
 #include "platform/sdk/analytics/GameAnalyticsSdk.h"
+#include "platform/util/DiskSpace.h"
 #include "platform/util/Log.h"
 #include "tests/platform/sdk/SdkTestSupport.h"
 #include "tests/support/ProcessRunner.h"
@@ -71,6 +72,43 @@ TEST(SdkAnalyticsSink, AFailedWriteIsLoggedOnceAndTheGameGoesOn) {
     }
     EXPECT_FALSE(sink.Flush());
     EXPECT_EQ(log.Count("Analytics: cannot store events in"), 1);
+}
+
+// The store keeps the newest events up to its bound, so it stops growing however long the game is played.
+TEST(SdkAnalyticsSink, KeepsTheNewestEventsUpToItsBound) {
+    DollTest::TempDir dir;
+    const auto file = dir.path() / "analytics.sqlite3";
+    constexpr int kBound = 10000;
+    {
+        AnalyticsSink sink(file);
+        FirebaseAnalyticsSdk firebase(sink);
+        for (int i = 0; i < kBound + 500; ++i) {
+            firebase.LogEvent("die", "n", std::to_string(i));
+            if (i % 100 == 99) sink.EndFrame();
+        }
+    }
+    const auto rows = ReadAnalyticsRows(file);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kBound));
+    EXPECT_EQ(ParamsText(rows.front()), "n:string=500");
+    EXPECT_EQ(ParamsText(rows.back()), "n:string=" + std::to_string(kBound + 499));
+}
+
+// Asked for space for the player's progress, the sink deletes its file and stores nothing more.
+TEST(SdkAnalyticsSink, GivingUpItsSpaceDeletesTheFileAndStoresNoMore) {
+    DollTest::TempDir dir;
+    const auto file = dir.path() / "analytics.sqlite3";
+    AnalyticsSink sink(file);
+    FirebaseAnalyticsSdk firebase(sink);
+    firebase.LogEvent("die");
+    ASSERT_TRUE(sink.Flush());
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(DiskSpace::GiveBack());
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(file.string() + suffix));
+    EXPECT_FALSE(DiskSpace::GiveBack()) << "nothing left to give";
+    firebase.LogEvent("kill_npc");
+    sink.EndFrame();
+    sink.Flush();
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(SdkAnalyticsSink, TextThatIsNotUtf8IsStoredWithoutBreakingTheBatch) {

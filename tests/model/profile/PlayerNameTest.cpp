@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "meta/rename/PlayerName.h"
+#include "model/profile/PlayerName.h"
 
 namespace {
 

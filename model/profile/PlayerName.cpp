@@ -1,4 +1,4 @@
-#include "meta/rename/PlayerName.h"
+#include "model/profile/PlayerName.h"
 
 #include <algorithm>
 

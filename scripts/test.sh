@@ -36,7 +36,7 @@ soakLog="$root/build/soak.log"
 soakSeconds="$root/build/soak.seconds"
 soak() {
   local start=$SECONDS status=0
-  "$root/scripts/soak.sh" --runs 40 --baseline-run 10 || status=$?
+  "$root/scripts/soak.sh" --runs 50 --baseline-run 20 || status=$?
   echo "$((SECONDS - start))" >"$soakSeconds"
   return "$status"
 }

@@ -166,6 +166,15 @@ struct PhysicsSystem::Impl {
 
     // Contacts.
     bool LayersCollide(int a, int b) const;
+    // Bullet's broadphase filter for a collider's own object, or for a body of compound children: the bits of
+    // their layers, and of the layers any of them meets (every bit for a layer out of range, or a body without
+    // children).
+    struct ProxyFilter {
+        int group = -1;
+        int mask = -1;
+    };
+    ProxyFilter ProxyFilterOf(const detail::ColliderNode& n) const;
+    ProxyFilter ProxyFilterOf(const detail::BodyNode& b) const;
     bool ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const;
     detail::ColliderNode* Resolve(const btCollisionObject* o, int childIndex) const;
     bool ObjectAwake(const detail::ColliderNode& n) const;

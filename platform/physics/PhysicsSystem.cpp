@@ -59,6 +59,11 @@ class PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(PhysicsSystem::Impl& impl) : impl_(impl) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        // The proxies carry their objects' layers and the layers those meet: in a crowd most candidate pairs
+        // end here, on memory the broadphase has at hand.
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
         return impl_.ObjectsMayPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
                                     static_cast<const btCollisionObject*>(p1->m_clientObject));
     }
@@ -268,7 +273,8 @@ void PhysicsSystem::Impl::Attach(ColliderNode& n) {
     ColliderWorldPose(n, pos, rot);
     object->setWorldTransform(btTransform(ToBt(rot), ToBt(pos)));
     object->setInterpolationWorldTransform(object->getWorldTransform());
-    world->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const ProxyFilter proxy = ProxyFilterOf(n);
+    world->addCollisionObject(object.get(), proxy.group, proxy.mask);
     // Static objects rest like Bullet's static bodies; followers are tested every step.
     object->forceActivationState(b ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     n.object = std::move(object);
@@ -316,7 +322,8 @@ void PhysicsSystem::Impl::RemoveBodyFromWorld(BodyNode& b) {
 
 void PhysicsSystem::Impl::AddBodyToWorld(BodyNode& b) {
     if (b.inWorld) return;
-    world->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const ProxyFilter proxy = ProxyFilterOf(b);
+    world->addRigidBody(b.body.get(), proxy.group, proxy.mask);
     b.inWorld = true;
     if (b.rb->isKinematic())
         b.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -451,8 +458,9 @@ void PhysicsSystem::Impl::CleanPairs(btCollisionObject* o) {
         return;
     }
     const int state = o->getActivationState();
+    const ProxyFilter proxy = ProxyFilterOf(*static_cast<ColliderNode*>(o->getUserPointer()));
     world->removeCollisionObject(o);
-    world->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world->addCollisionObject(o, proxy.group, proxy.mask);
     o->forceActivationState(state);
 }
 
@@ -585,6 +593,22 @@ void PhysicsSystem::Impl::WriteBack() {
 bool PhysicsSystem::Impl::LayersCollide(int a, int b) const {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
     return (layerCollides[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+PhysicsSystem::Impl::ProxyFilter PhysicsSystem::Impl::ProxyFilterOf(const ColliderNode& n) const {
+    if (n.layer < 0 || n.layer >= 32) return {};
+    return {static_cast<int>(1u << n.layer), static_cast<int>(layerCollides[static_cast<size_t>(n.layer)])};
+}
+
+PhysicsSystem::Impl::ProxyFilter PhysicsSystem::Impl::ProxyFilterOf(const BodyNode& b) const {
+    if (b.children.empty()) return {};
+    ProxyFilter all{0, 0};
+    for (const ColliderNode* n : b.children) {
+        const ProxyFilter one = ProxyFilterOf(*n);
+        all.group |= one.group;
+        all.mask |= one.mask;
+    }
+    return all;
 }
 
 bool PhysicsSystem::Impl::ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const {

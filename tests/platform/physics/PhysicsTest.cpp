@@ -430,6 +430,44 @@ TEST_F(PhysicsTest, CollisionMatrixIgnoresLayerPairsAndFollowsLayerChanges) {
     EXPECT_LT(solid->transform().position().y, 0.0f);
 }
 
+TEST_F(PhysicsTest, CollisionMatrixChangesReachObjectsAlreadyInTheWorld) {
+    GameObject* ground = Ground();
+    ground->SetLayer(10);
+    GameObject* ball = Ball("ball", {0, 3, 0});
+    ball->SetLayer(11);
+    Steps(1);
+    Physics::IgnoreLayerCollision(10, 11);
+    Physics::IgnoreLayerCollision(10, 11, false);  // met again before the ball lands
+    StepSeconds(1.5f, kStep);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+    Physics::IgnoreLayerCollision(10, 11);
+    StepSeconds(0.5f, kStep);
+    EXPECT_LT(ball->transform().position().y, 0.0f);
+}
+
+TEST_F(PhysicsTest, BodyOfCollidersOnTwoLayersMeetsWhatEitherMeets) {
+    GameObject* ground = Ground();
+    ground->SetLayer(10);
+    Physics::IgnoreLayerCollision(10, 11);
+    GameObject* body = GameObject::Create("body");
+    body->transform().SetPosition({0, 1, 0});
+    body->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+    auto part = [&](const char* name, int layer) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetParent(&body->transform(), false);
+        o->SetLayer(layer);
+        o->AddComponent<BoxCollider>();
+        return o;
+    };
+    part("ghost part", 11);
+    GameObject* solidPart = part("solid part", 12);
+    StepSeconds(1.0f, kStep);
+    EXPECT_NEAR(body->transform().position().y, 0.5f, 0.03f);  // held by the solid part
+    solidPart->SetLayer(11);
+    StepSeconds(0.5f, kStep);
+    EXPECT_LT(body->transform().position().y, 0.0f);
+}
+
 // ---- queries ----
 
 TEST_F(PhysicsTest, RaycastReportsPointNormalDistanceAndCollider) {

@@ -185,6 +185,8 @@ struct PhysicsSystem::Impl {
                      const detail::ContactEvent& e, bool sideA);
     // Whether a component of the collider's object, or of its rigidbody's object, handles any of `hooks`.
     static bool Handled(const detail::ColliderNode& n, uint8_t hooks);
+    // Whether a component of a Bullet object's colliders or of its body's object handles a trigger hook.
+    bool HearsTriggers(const btCollisionObject* o) const;
 
     // Queries.
     struct Filter {

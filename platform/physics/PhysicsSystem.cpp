@@ -72,6 +72,23 @@ private:
     PhysicsSystem::Impl& impl_;
 };
 
+// Bullet asks before each step's narrowphase of a pair. A trigger pair no component of either side listens to
+// is left untested: it would only make events no one receives. It is tested again from the step a listener
+// appears, and then enters as if it had just begun to touch.
+class ContactDispatcher : public btCollisionDispatcher {
+public:
+    ContactDispatcher(btCollisionConfiguration* configuration, const PhysicsSystem::Impl& impl)
+        : btCollisionDispatcher(configuration), impl_(impl) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+        if (a->hasContactResponse() && b->hasContactResponse()) return true;  // solid: the solver needs it
+        return impl_.HearsTriggers(a) || impl_.HearsTriggers(b);
+    }
+
+private:
+    const PhysicsSystem::Impl& impl_;
+};
+
 glm::vec3 AbsVec(const glm::vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
 }  // namespace
@@ -86,7 +103,7 @@ uint64_t detail::HandleKey(const Object* o) {
 PhysicsSystem::Impl::Impl(PhysicsSystem& owner) : system(owner) {
     static InstallChildFilter install;
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher = std::make_unique<ContactDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -844,6 +861,17 @@ private:
 };
 
 }  // namespace
+
+bool PhysicsSystem::Impl::HearsTriggers(const btCollisionObject* o) const {
+    constexpr uint8_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
+    if (o->getUserIndex() == detail::kStandaloneObject)
+        return Handled(*static_cast<const ColliderNode*>(o->getUserPointer()), kTriggerHooks);
+    if (o->getUserIndex() != detail::kBodyObject) return true;
+    const auto& body = *static_cast<const BodyNode*>(o->getUserPointer());
+    if (ObjectHandles(*body.rb->gameObject(), kTriggerHooks)) return true;
+    return std::any_of(body.children.begin(), body.children.end(),
+                       [](const ColliderNode* n) { return Handled(*n, kTriggerHooks); });
+}
 
 bool PhysicsSystem::Impl::Handled(const ColliderNode& n, uint8_t hooks) {
     const GameObject* own = n.collider->gameObject();

@@ -284,6 +284,34 @@ TEST_F(PhysicsTest, PairsArePerColliderAndStaticPairsReportNothing) {
     EXPECT_EQ(zone->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
+TEST_F(PhysicsTest, TriggerPairNoOneHearsEntersOnceAListenerAppears) {
+    struct Case {
+        const char* listener;
+        bool onRunner;  // on the runner's body object, above its trigger; else on the static zone
+    };
+    for (const Case& c : {Case{"zone", false}, Case{"runner's body", true}}) {
+        SCOPED_TRACE(c.listener);
+        GameObject* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+        GameObject* runner = GameObject::Create("runner");
+        runner->AddComponent<Rigidbody>()->SetUseGravity(false);
+        GameObject* volume = GameObject::Create("volume");
+        volume->transform().SetParent(&runner->transform(), false);
+        volume->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        Steps(3);
+        EXPECT_EQ(physics_.pairCount(), 0);  // overlapping, heard by no one
+        auto* log = (c.onRunner ? runner : zone)->AddComponent<ContactLog>();
+        Steps(3);
+        EXPECT_EQ(log->enters, 1);
+        EXPECT_EQ(log->stays, 2);
+        EXPECT_EQ(physics_.pairCount(), 1);
+        runner->transform().SetPosition({0, 0, 10});
+        Steps(1);
+        EXPECT_EQ(log->exits, 1);
+        DestroyImmediate(zone);
+        DestroyImmediate(runner);
+    }
+}
+
 TEST_F(PhysicsTest, CollisionEnterAndExitWithContacts) {
     GameObject* ground = Ground();
     auto* groundLog = ground->AddComponent<ContactLog>();

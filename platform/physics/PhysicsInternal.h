@@ -74,6 +74,7 @@ struct BodyNode {
     uint64_t version = UINT64_MAX;
     glm::vec3 preVelocity{0.0f};
     bool inWorld = false;
+    bool dynamic = false;  // not kinematic, as last applied to Bullet
     bool compoundDirty = true;
     bool hasMovePosition = false;
     bool hasMoveRotation = false;

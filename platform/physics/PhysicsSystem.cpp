@@ -427,6 +427,7 @@ void PhysicsSystem::Impl::ApplyBodySettings(BodyNode& b) {
         b.compound->calculateLocalInertia(1.0f, inertia);
     }
     int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b.dynamic = !rb.isKinematic();
     if (rb.isKinematic()) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -631,20 +632,18 @@ PhysicsSystem::Impl::ProxyFilter PhysicsSystem::Impl::ProxyFilterOf(const BodyNo
 bool PhysicsSystem::Impl::ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const {
     struct Info {
         const BodyNode* body = nullptr;
-        const ColliderNode* single = nullptr;
         bool trigger = false;
         bool dynamic = false;
     };
     auto describe = [](const btCollisionObject* o) {
         Info i;
         if (o->getUserIndex() == detail::kStandaloneObject) {
-            i.single = static_cast<const ColliderNode*>(o->getUserPointer());
-            i.body = i.single->body;
-            i.trigger = i.single->trigger;
+            const auto* n = static_cast<const ColliderNode*>(o->getUserPointer());
+            i.body = n->body;
+            i.trigger = n->trigger;
         } else if (o->getUserIndex() == detail::kBodyObject) {
             i.body = static_cast<const BodyNode*>(o->getUserPointer());
-            i.dynamic = !i.body->rb->isKinematic();
-            if (!i.body->compound && i.body->children.size() == 1) i.single = i.body->children[0];
+            i.dynamic = i.body->dynamic;
         }
         return i;
     };
@@ -653,9 +652,9 @@ bool PhysicsSystem::Impl::ObjectsMayPair(const btCollisionObject* a, const btCol
     const Info ib = describe(b);
     if (ia.body && ia.body == ib.body) return false;
     if (!ia.body && !ib.body) return false;
-    if (!ia.trigger && !ib.trigger && !ia.dynamic && !ib.dynamic) return false;
-    if (ia.single && ib.single && !LayersCollide(ia.single->layer, ib.single->layer)) return false;
-    return true;
+    // (The layers were matched on the proxies already: exactly for single colliders, and compound children
+    // are matched one by one as Bullet pairs them.)
+    return ia.trigger || ib.trigger || ia.dynamic || ib.dynamic;
 }
 
 ColliderNode* PhysicsSystem::Impl::Resolve(const btCollisionObject* o, int childIndex) const {
@@ -829,11 +828,7 @@ uint8_t HookOf(const ContactEvent& e) {
     return e.kind == ContactEvent::Enter ? kCollisionEnterHook : e.kind == ContactEvent::Exit ? kCollisionExitHook : 0;
 }
 
-bool ObjectHandles(const GameObject& o, uint8_t hooks) {
-    for (const auto& c : o.components())
-        if (c->Handles(hooks)) return true;
-    return false;
-}
+bool ObjectHandles(const GameObject& o, uint8_t hooks) { return (o.componentHooks() & hooks) != 0; }
 
 // The components of one object that handle a hook, taken before the first is called (a callback may add
 // or destroy components). Objects have a few components: the list lives on the stack unless it is long.

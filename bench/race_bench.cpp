@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -209,8 +210,12 @@ void BM_RaceFrameOffscreen540x960_100Runners(benchmark::State& state) {
             glFinish();
         }
         const Platform::FrameStats& stats = race.engine().frameStats();
-        // The render phase's own CPU time: the GL calls made, without waiting for the picture (glFinish).
+        // The render phase's CPU time: our code and the GL calls made, without waiting for the picture
+        // (glFinish). Software GL shades vertices (and may rasterise) inside those calls; run with
+        // GALLIUM_NOOP=1 (gl_noop=1) for Mesa's no-op back end, which leaves our code and the GL front end.
         state.counters["render_cpu_ms"] = stats.MeanSeconds(Platform::FramePhase::Render) * 1e3;
+        const char* noop = std::getenv("GALLIUM_NOOP");
+        state.counters["gl_noop"] = noop && *noop && *noop != '0' ? 1 : 0;
         state.counters["draw_calls"] = render->stats().drawCalls;
         state.counters["mesh_renderers"] = render->stats().instances;
         state.counters["programs_built_in_loop"] = Platform::ShaderProgram::buildCount() - programs;

@@ -29,13 +29,15 @@ int AnimationSystem::animatorCount() const {
 }
 
 void AnimationSystem::AfterRoutines(float deltaTime, float unscaledDeltaTime) {
-    // Events may enable, disable or destroy animators: walk a copy.
-    const std::vector<ObjRef<Animator>> snapshot = animators_;
+    // Events may enable, disable or destroy animators: walk a copy, kept between frames for its storage.
+    std::vector<ObjRef<Animator>> snapshot = std::move(snapshot_);
+    snapshot.assign(animators_.begin(), animators_.end());
     for (const auto& ref : snapshot) {
         Animator* a = ref.Get();
         if (!a || !a->isActiveAndEnabled()) continue;
         a->Tick(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime);
     }
+    snapshot_ = std::move(snapshot);
     std::erase_if(animators_, [](const ObjRef<Animator>& r) { return !r; });
 }
 

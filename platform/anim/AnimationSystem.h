@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<ObjRef<Animator>> animators_;
+    std::vector<ObjRef<Animator>> snapshot_;  // storage of the walk over animators_
 };
 
 }  // namespace Platform

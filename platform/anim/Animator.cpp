@@ -73,6 +73,9 @@ void Animator::Compile() {
     parameterByHash_.clear();
     stateByHash_.clear();
     clipOfState_.clear();
+    routes_.clear();
+    routesOfState_.clear();
+    conditionParameters_.clear();
     current_ = {};
     next_ = {};
     inTransition_ = false;
@@ -90,7 +93,20 @@ void Animator::Compile() {
             if (c.clips[k].name == c.states[i].clip) clip = static_cast<int>(k);
         clipOfState_.push_back(clip);
     }
+    CompileRoutes(c.anyStateTransitions);
+    for (const AnimatorState& state : c.states) {
+        routesOfState_.push_back(routes_.size());
+        CompileRoutes(state.transitions);
+    }
     if (gameObject()) Rebind();
+}
+
+void Animator::CompileRoutes(const std::vector<AnimatorTransition>& transitions) {
+    for (const AnimatorTransition& t : transitions) {
+        const auto it = stateByHash_.find(StringToHash(t.destination));
+        routes_.push_back({it == stateByHash_.end() ? -1 : it->second, conditionParameters_.size()});
+        for (const AnimatorCondition& c : t.conditions) conditionParameters_.push_back(ParameterIndex(c.parameter));
+    }
 }
 
 void Animator::Rebind() {
@@ -400,9 +416,10 @@ void Animator::Advance(Playback& p, float dt, bool fireEvents) {
     if (fireEvents) FireEvents(p.state, before, Normalized(p));
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    for (const AnimatorCondition& c : t.conditions) {
-        const int i = ParameterIndex(c.parameter);
+bool Animator::ConditionsHold(const AnimatorTransition& t, const Route& r) const {
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const int i = conditionParameters_[r.firstCondition + k];
         if (i < 0) return false;
         const float v = values_[static_cast<size_t>(i)];
         bool ok = false;
@@ -419,9 +436,9 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
-        const int i = ParameterIndex(c.parameter);
+void Animator::ConsumeTriggers(const AnimatorTransition& t, const Route& r) {
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const int i = conditionParameters_[r.firstCondition + k];
         if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
             values_[static_cast<size_t>(i)] = 0.0f;
     }
@@ -438,21 +455,21 @@ bool Animator::TryTransitions(float prev) {
         return std::floor(now - t.exitTime) > std::floor(prev - t.exitTime) ||
                (prev <= t.exitTime && now >= t.exitTime);
     };
-    auto attempt = [&](const AnimatorTransition& t, bool anyState) {
-        const auto it = stateByHash_.find(StringToHash(t.destination));
-        if (it == stateByHash_.end()) return false;
-        if (anyState && !t.canTransitionToSelf && it->second == current_.state) return false;
-        if (!exitReached(t) || !ConditionsHold(t)) return false;
-        ConsumeTriggers(t);
-        StartTransition(it->second, t.duration, t.offset);
+    auto attempt = [&](const AnimatorTransition& t, const Route& r, bool anyState) {
+        if (r.destination < 0) return false;
+        if (anyState && !t.canTransitionToSelf && r.destination == current_.state) return false;
+        if (!exitReached(t) || !ConditionsHold(t, r)) return false;
+        ConsumeTriggers(t, r);
+        StartTransition(r.destination, t.duration, t.offset);
         return true;
     };
-    for (const auto& t : controller_->anyStateTransitions)
-        if (attempt(t, true)) return true;
-    // The source state's list may be replaced by an event handler; take a copy of the index.
-    const int state = current_.state;
-    for (const auto& t : controller_->states[static_cast<size_t>(state)].transitions)
-        if (attempt(t, false)) return true;
+    const auto& any = controller_->anyStateTransitions;
+    for (size_t i = 0; i < any.size(); ++i)
+        if (attempt(any[i], routes_[i], true)) return true;
+    const size_t first = routesOfState_[static_cast<size_t>(current_.state)];
+    const auto& own = controller_->states[static_cast<size_t>(current_.state)].transitions;
+    for (size_t i = 0; i < own.size(); ++i)
+        if (attempt(own[i], routes_[first + i], false)) return true;
     return false;
 }
 

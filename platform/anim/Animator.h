@@ -138,8 +138,15 @@ private:
     void Advance(Playback& p, float dt, bool fireEvents);
     void FireEvents(int state, float fromNormalized, float toNormalized);
     void Deliver(const AnimationEvent& e);
-    bool ConditionsHold(const AnimatorTransition& t) const;
-    void ConsumeTriggers(const AnimatorTransition& t);
+    // A transition of the controller resolved once: its destination state and, in conditionParameters_ from
+    // firstCondition on, the parameter index of each of its conditions (-1 when unknown).
+    struct Route {
+        int destination = -1;
+        size_t firstCondition = 0;
+    };
+    void CompileRoutes(const std::vector<AnimatorTransition>& transitions);
+    bool ConditionsHold(const AnimatorTransition& t, const Route& r) const;
+    void ConsumeTriggers(const AnimatorTransition& t, const Route& r);
     bool TryTransitions(float prevNormalized);
     void StartTransition(int destination, float seconds, float offset);
     void Sample(int state, float time, std::vector<Pose>& out) const;
@@ -156,6 +163,10 @@ private:
     std::vector<Bone> bones_;
     std::vector<std::vector<int>> trackBones_;  // per clip, per track: bone index or -1
     std::vector<int> clipOfState_;
+    // The any-state transitions' routes, then each state's in turn from routesOfState_[state].
+    std::vector<Route> routes_;
+    std::vector<size_t> routesOfState_;
+    std::vector<int> conditionParameters_;
     bool bound_ = false;
 
     Playback current_;

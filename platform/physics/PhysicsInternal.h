@@ -74,6 +74,7 @@ struct BodyNode {
     uint64_t version = UINT64_MAX;
     glm::vec3 preVelocity{0.0f};
     bool inWorld = false;
+    bool dynamic = false;  // not kinematic, as last applied to Bullet
     bool compoundDirty = true;
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
@@ -166,6 +167,15 @@ struct PhysicsSystem::Impl {
 
     // Contacts.
     bool LayersCollide(int a, int b) const;
+    // Bullet's broadphase filter for a collider's own object, or for a body of compound children: the bits of
+    // their layers, and of the layers any of them meets (every bit for a layer out of range, or a body without
+    // children).
+    struct ProxyFilter {
+        int group = -1;
+        int mask = -1;
+    };
+    ProxyFilter ProxyFilterOf(const detail::ColliderNode& n) const;
+    ProxyFilter ProxyFilterOf(const detail::BodyNode& b) const;
     bool ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const;
     detail::ColliderNode* Resolve(const btCollisionObject* o, int childIndex) const;
     bool ObjectAwake(const detail::ColliderNode& n) const;
@@ -176,6 +186,8 @@ struct PhysicsSystem::Impl {
                      const detail::ContactEvent& e, bool sideA);
     // Whether a component of the collider's object, or of its rigidbody's object, handles any of `hooks`.
     static bool Handled(const detail::ColliderNode& n, uint8_t hooks);
+    // Whether a component of a Bullet object's colliders or of its body's object handles a trigger hook.
+    bool HearsTriggers(const btCollisionObject* o) const;
 
     // Queries.
     struct Filter {

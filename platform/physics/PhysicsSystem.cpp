@@ -59,12 +59,34 @@ class PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(PhysicsSystem::Impl& impl) : impl_(impl) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        // The proxies carry their objects' layers and the layers those meet: in a crowd most candidate pairs
+        // end here, on memory the broadphase has at hand.
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
         return impl_.ObjectsMayPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
                                     static_cast<const btCollisionObject*>(p1->m_clientObject));
     }
 
 private:
     PhysicsSystem::Impl& impl_;
+};
+
+// Bullet asks before each step's narrowphase of a pair. A trigger pair no component of either side listens to
+// is left untested: it would only make events no one receives. It is tested again from the step a listener
+// appears, and then enters as if it had just begun to touch.
+class ContactDispatcher : public btCollisionDispatcher {
+public:
+    ContactDispatcher(btCollisionConfiguration* configuration, const PhysicsSystem::Impl& impl)
+        : btCollisionDispatcher(configuration), impl_(impl) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+        if (a->hasContactResponse() && b->hasContactResponse()) return true;  // solid: the solver needs it
+        return impl_.HearsTriggers(a) || impl_.HearsTriggers(b);
+    }
+
+private:
+    const PhysicsSystem::Impl& impl_;
 };
 
 glm::vec3 AbsVec(const glm::vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
@@ -81,7 +103,7 @@ uint64_t detail::HandleKey(const Object* o) {
 PhysicsSystem::Impl::Impl(PhysicsSystem& owner) : system(owner) {
     static InstallChildFilter install;
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher = std::make_unique<ContactDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -268,7 +290,8 @@ void PhysicsSystem::Impl::Attach(ColliderNode& n) {
     ColliderWorldPose(n, pos, rot);
     object->setWorldTransform(btTransform(ToBt(rot), ToBt(pos)));
     object->setInterpolationWorldTransform(object->getWorldTransform());
-    world->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const ProxyFilter proxy = ProxyFilterOf(n);
+    world->addCollisionObject(object.get(), proxy.group, proxy.mask);
     // Static objects rest like Bullet's static bodies; followers are tested every step.
     object->forceActivationState(b ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     n.object = std::move(object);
@@ -316,7 +339,8 @@ void PhysicsSystem::Impl::RemoveBodyFromWorld(BodyNode& b) {
 
 void PhysicsSystem::Impl::AddBodyToWorld(BodyNode& b) {
     if (b.inWorld) return;
-    world->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const ProxyFilter proxy = ProxyFilterOf(b);
+    world->addRigidBody(b.body.get(), proxy.group, proxy.mask);
     b.inWorld = true;
     if (b.rb->isKinematic())
         b.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -403,6 +427,7 @@ void PhysicsSystem::Impl::ApplyBodySettings(BodyNode& b) {
         b.compound->calculateLocalInertia(1.0f, inertia);
     }
     int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b.dynamic = !rb.isKinematic();
     if (rb.isKinematic()) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -451,8 +476,9 @@ void PhysicsSystem::Impl::CleanPairs(btCollisionObject* o) {
         return;
     }
     const int state = o->getActivationState();
+    const ProxyFilter proxy = ProxyFilterOf(*static_cast<ColliderNode*>(o->getUserPointer()));
     world->removeCollisionObject(o);
-    world->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world->addCollisionObject(o, proxy.group, proxy.mask);
     o->forceActivationState(state);
 }
 
@@ -587,23 +613,37 @@ bool PhysicsSystem::Impl::LayersCollide(int a, int b) const {
     return (layerCollides[static_cast<size_t>(a)] >> b) & 1u;
 }
 
+PhysicsSystem::Impl::ProxyFilter PhysicsSystem::Impl::ProxyFilterOf(const ColliderNode& n) const {
+    if (n.layer < 0 || n.layer >= 32) return {};
+    return {static_cast<int>(1u << n.layer), static_cast<int>(layerCollides[static_cast<size_t>(n.layer)])};
+}
+
+PhysicsSystem::Impl::ProxyFilter PhysicsSystem::Impl::ProxyFilterOf(const BodyNode& b) const {
+    if (b.children.empty()) return {};
+    ProxyFilter all{0, 0};
+    for (const ColliderNode* n : b.children) {
+        const ProxyFilter one = ProxyFilterOf(*n);
+        all.group |= one.group;
+        all.mask |= one.mask;
+    }
+    return all;
+}
+
 bool PhysicsSystem::Impl::ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const {
     struct Info {
         const BodyNode* body = nullptr;
-        const ColliderNode* single = nullptr;
         bool trigger = false;
         bool dynamic = false;
     };
     auto describe = [](const btCollisionObject* o) {
         Info i;
         if (o->getUserIndex() == detail::kStandaloneObject) {
-            i.single = static_cast<const ColliderNode*>(o->getUserPointer());
-            i.body = i.single->body;
-            i.trigger = i.single->trigger;
+            const auto* n = static_cast<const ColliderNode*>(o->getUserPointer());
+            i.body = n->body;
+            i.trigger = n->trigger;
         } else if (o->getUserIndex() == detail::kBodyObject) {
             i.body = static_cast<const BodyNode*>(o->getUserPointer());
-            i.dynamic = !i.body->rb->isKinematic();
-            if (!i.body->compound && i.body->children.size() == 1) i.single = i.body->children[0];
+            i.dynamic = i.body->dynamic;
         }
         return i;
     };
@@ -612,9 +652,9 @@ bool PhysicsSystem::Impl::ObjectsMayPair(const btCollisionObject* a, const btCol
     const Info ib = describe(b);
     if (ia.body && ia.body == ib.body) return false;
     if (!ia.body && !ib.body) return false;
-    if (!ia.trigger && !ib.trigger && !ia.dynamic && !ib.dynamic) return false;
-    if (ia.single && ib.single && !LayersCollide(ia.single->layer, ib.single->layer)) return false;
-    return true;
+    // (The layers were matched on the proxies already: exactly for single colliders, and compound children
+    // are matched one by one as Bullet pairs them.)
+    return ia.trigger || ib.trigger || ia.dynamic || ib.dynamic;
 }
 
 ColliderNode* PhysicsSystem::Impl::Resolve(const btCollisionObject* o, int childIndex) const {
@@ -788,11 +828,7 @@ uint8_t HookOf(const ContactEvent& e) {
     return e.kind == ContactEvent::Enter ? kCollisionEnterHook : e.kind == ContactEvent::Exit ? kCollisionExitHook : 0;
 }
 
-bool ObjectHandles(const GameObject& o, uint8_t hooks) {
-    for (const auto& c : o.components())
-        if (c->Handles(hooks)) return true;
-    return false;
-}
+bool ObjectHandles(const GameObject& o, uint8_t hooks) { return (o.componentHooks() & hooks) != 0; }
 
 // The components of one object that handle a hook, taken before the first is called (a callback may add
 // or destroy components). Objects have a few components: the list lives on the stack unless it is long.
@@ -820,6 +856,17 @@ private:
 };
 
 }  // namespace
+
+bool PhysicsSystem::Impl::HearsTriggers(const btCollisionObject* o) const {
+    constexpr uint8_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
+    if (o->getUserIndex() == detail::kStandaloneObject)
+        return Handled(*static_cast<const ColliderNode*>(o->getUserPointer()), kTriggerHooks);
+    if (o->getUserIndex() != detail::kBodyObject) return true;
+    const auto& body = *static_cast<const BodyNode*>(o->getUserPointer());
+    if (ObjectHandles(*body.rb->gameObject(), kTriggerHooks)) return true;
+    return std::any_of(body.children.begin(), body.children.end(),
+                       [](const ColliderNode* n) { return Handled(*n, kTriggerHooks); });
+}
 
 bool PhysicsSystem::Impl::Handled(const ColliderNode& n, uint8_t hooks) {
     const GameObject* own = n.collider->gameObject();

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -217,23 +218,37 @@ struct SceneRenderer::State {
         stats.triangles += static_cast<int>(mesh.indexCount() / 3 * count);
     }
 
-    // Draws runs of equal mesh and material as one instanced call each. Items must be grouped already.
-    void DrawRuns(const std::vector<MeshItem>& items, const RenderSettings& settings, RenderStats& stats) {
-        instances.clear();
+    void AddInstances(const std::vector<MeshItem>& items) {
         for (const MeshItem& item : items) {
             const glm::vec2 offset = item.renderer->instanceTextureOffset;
             instances.push_back({item.renderer->transform().localToWorldMatrix(), item.renderer->instanceColor,
                                  glm::vec4(offset, 0.0f, 0.0f)});
         }
-        UploadInstances();
+    }
+
+    // Draws runs of equal mesh and material as one instanced call each. Items must be grouped already; their
+    // instances are in the buffer from firstInstance on.
+    void DrawRuns(const std::vector<MeshItem>& items, size_t firstInstance, const RenderSettings& settings,
+                  RenderStats& stats) {
         for (size_t i = 0; i < items.size();) {
             size_t j = i + 1;
             while (j < items.size() && items[j].mesh == items[i].mesh && items[j].material == items[i].material) ++j;
             SetMaterial(meshUniforms, *items[i].material, nullptr, settings.fog);
-            DrawInstanced(*items[i].mesh, i, j - i, stats);
+            DrawInstanced(*items[i].mesh, firstInstance + i, j - i, stats);
             stats.instances += static_cast<int>(j - i);
             i = j;
         }
+    }
+
+    // Both passes' instances in one upload: a second write to the buffer while the first pass's draws still
+    // read it would make the driver finish those draws first.
+    void DrawMeshes(const RenderSettings& settings, RenderStats& stats) {
+        instances.clear();
+        AddInstances(opaque);
+        AddInstances(transparent);
+        UploadInstances();
+        DrawRuns(opaque, 0, settings, stats);
+        DrawRuns(transparent, opaque.size(), settings, stats);
     }
 
     void Gather(const glm::vec3& eye, const Frustum& frustum, RenderStats& stats) {
@@ -247,14 +262,18 @@ struct SceneRenderer::State {
             Material* material = r->sharedMaterial() ? r->sharedMaterial().get() : &defaultMesh;
             const glm::mat4& model = r->transform().localToWorldMatrix();
             const glm::vec3 centre(model * glm::vec4(mesh->bounds().center, 1.0f));
-            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                          glm::length(glm::vec3(model[2]))});
+            const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                                    glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                                    glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
             if (!frustum.Sees(centre, mesh->bounds().Radius() * scale)) {
                 ++stats.culled;
                 continue;
             }
-            const MeshItem item{material, mesh, r, glm::distance(centre, eye)};
-            (material->transparent() ? transparent : opaque).push_back(item);
+            // Only the transparent pass is sorted by distance.
+            if (material->transparent())
+                transparent.push_back({material, mesh, r, glm::distance(centre, eye)});
+            else
+                opaque.push_back({material, mesh, r, 0.0f});
         }
         std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {
             return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
@@ -334,8 +353,7 @@ void SceneRenderer::Draw(const Camera* camera, const RenderSettings& settings, i
 
     s.Gather(view.position, Frustum(viewProjection), stats);
     s.SetFrame(s.meshProgram, s.meshUniforms, viewProjection, view.position, settings);
-    s.DrawRuns(s.opaque, settings, stats);
-    s.DrawRuns(s.transparent, settings, stats);
+    s.DrawMeshes(settings, stats);
     s.SetFrame(s.geometryProgram, s.geometryUniforms, viewProjection, view.position, settings);
     s.DrawGeometry(view, settings, stats);
 

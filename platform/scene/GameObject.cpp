@@ -22,6 +22,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->hooks_ = hooks;
+    componentHooks_ |= hooks;
     components_.push_back(std::move(component));
     scene_->world().Register(raw, executionOrder);
 }

@@ -96,6 +96,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The ComponentHook bits its components handle, together.
+    uint8_t componentHooks() const { return componentHooks_; }
 
 private:
     friend class Scene;
@@ -123,6 +125,7 @@ private:
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint8_t componentHooks_ = 0;
 };
 
 template <class T>

@@ -90,8 +90,12 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // Translation * rotation * scale, composed directly (the same values as the three matrix products).
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = glm::vec4(localPosition_, 1.0f);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         worldDirty_ = false;
     }

@@ -204,6 +204,8 @@ void World::DestroyComponentNow(Component* c) {
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    owner->componentHooks_ = 0;
+    for (const auto& other : list) owner->componentHooks_ |= other->hooks_;
     ++deadEntries_;
 }
 

@@ -284,6 +284,34 @@ TEST_F(PhysicsTest, PairsArePerColliderAndStaticPairsReportNothing) {
     EXPECT_EQ(zone->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
+TEST_F(PhysicsTest, TriggerPairNoOneHearsEntersOnceAListenerAppears) {
+    struct Case {
+        const char* listener;
+        bool onRunner;  // on the runner's body object, above its trigger; else on the static zone
+    };
+    for (const Case& c : {Case{"zone", false}, Case{"runner's body", true}}) {
+        SCOPED_TRACE(c.listener);
+        GameObject* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+        GameObject* runner = GameObject::Create("runner");
+        runner->AddComponent<Rigidbody>()->SetUseGravity(false);
+        GameObject* volume = GameObject::Create("volume");
+        volume->transform().SetParent(&runner->transform(), false);
+        volume->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        Steps(3);
+        EXPECT_EQ(physics_.pairCount(), 0);  // overlapping, heard by no one
+        auto* log = (c.onRunner ? runner : zone)->AddComponent<ContactLog>();
+        Steps(3);
+        EXPECT_EQ(log->enters, 1);
+        EXPECT_EQ(log->stays, 2);
+        EXPECT_EQ(physics_.pairCount(), 1);
+        runner->transform().SetPosition({0, 0, 10});
+        Steps(1);
+        EXPECT_EQ(log->exits, 1);
+        DestroyImmediate(zone);
+        DestroyImmediate(runner);
+    }
+}
+
 TEST_F(PhysicsTest, CollisionEnterAndExitWithContacts) {
     GameObject* ground = Ground();
     auto* groundLog = ground->AddComponent<ContactLog>();
@@ -428,6 +456,44 @@ TEST_F(PhysicsTest, CollisionMatrixIgnoresLayerPairsAndFollowsLayerChanges) {
     solid->SetLayer(11);
     StepSeconds(0.5f, kStep);
     EXPECT_LT(solid->transform().position().y, 0.0f);
+}
+
+TEST_F(PhysicsTest, CollisionMatrixChangesReachObjectsAlreadyInTheWorld) {
+    GameObject* ground = Ground();
+    ground->SetLayer(10);
+    GameObject* ball = Ball("ball", {0, 3, 0});
+    ball->SetLayer(11);
+    Steps(1);
+    Physics::IgnoreLayerCollision(10, 11);
+    Physics::IgnoreLayerCollision(10, 11, false);  // met again before the ball lands
+    StepSeconds(1.5f, kStep);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+    Physics::IgnoreLayerCollision(10, 11);
+    StepSeconds(0.5f, kStep);
+    EXPECT_LT(ball->transform().position().y, 0.0f);
+}
+
+TEST_F(PhysicsTest, BodyOfCollidersOnTwoLayersMeetsWhatEitherMeets) {
+    GameObject* ground = Ground();
+    ground->SetLayer(10);
+    Physics::IgnoreLayerCollision(10, 11);
+    GameObject* body = GameObject::Create("body");
+    body->transform().SetPosition({0, 1, 0});
+    body->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+    auto part = [&](const char* name, int layer) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetParent(&body->transform(), false);
+        o->SetLayer(layer);
+        o->AddComponent<BoxCollider>();
+        return o;
+    };
+    part("ghost part", 11);
+    GameObject* solidPart = part("solid part", 12);
+    StepSeconds(1.0f, kStep);
+    EXPECT_NEAR(body->transform().position().y, 0.5f, 0.03f);  // held by the solid part
+    solidPart->SetLayer(11);
+    StepSeconds(0.5f, kStep);
+    EXPECT_LT(body->transform().position().y, 0.0f);
 }
 
 // ---- queries ----

@@ -240,6 +240,22 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_TRUE(o->components().empty());
 }
 
+TEST_F(LifecycleTest, AnObjectsComponentHooksAreItsComponentsTogetherAndFollowARemoval) {
+    struct Enters : Component {
+        void OnTriggerEnter(Collider&) override {}
+    };
+    struct Updates : Component {
+        void Update() override {}
+    };
+    GameObject* o = GameObject::Create("o");
+    EXPECT_EQ(o->componentHooks(), 0);
+    auto* enters = o->AddComponent<Enters>();
+    o->AddComponent<Updates>();
+    EXPECT_EQ(o->componentHooks(), kTriggerEnterHook | kUpdateHook);
+    DestroyImmediate(enters);
+    EXPECT_EQ(o->componentHooks(), kUpdateHook);
+}
+
 TEST_F(LifecycleTest, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
     GameObject::Create("a")->AddComponent<Recorder>();
     GameObject* b = GameObject::Create("b");

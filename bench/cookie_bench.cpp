@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bench/support/InProcessGame.h"
+#include "bench/support/OffscreenWindow.h"
 #include "game/course/PieceKit.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
@@ -88,13 +89,8 @@ BENCHMARK(BM_CookieStationFrameWithoutCookieHeadless)->Unit(benchmark::kMillisec
 
 // The cookie frame drawn offscreen at 540x960 in software GL, waiting for the picture to be finished.
 void BM_CookieFrameOffscreen540x960(benchmark::State& state) {
-    auto window = std::make_unique<Platform::Window>();
-    Platform::Window::Settings settings;
-    settings.offscreen = true;
-    settings.vsync = false;
-    settings.width = 540;
-    settings.height = 960;
-    if (!window->Open(settings)) {
+    auto window = DollBench::OpenOffscreenWindow(540, 960);
+    if (!window) {
         state.SkipWithError("no offscreen GL ES 3 context");
         return;
     }

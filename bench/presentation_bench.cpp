@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/WindowLink.h"
+#include "bench/support/OffscreenWindow.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/RenderSystem.h"
@@ -18,20 +19,10 @@
 
 namespace {
 
-std::unique_ptr<Platform::Window> Offscreen(int width, int height) {
-    auto window = std::make_unique<Platform::Window>();
-    Platform::Window::Settings settings;
-    settings.offscreen = true;
-    settings.vsync = false;
-    settings.width = width;
-    settings.height = height;
-    return window->Open(settings) ? std::move(window) : nullptr;
-}
-
 // One frame of the demo scene (course, doll, 100 animated runners, particles, lasers, a UI panel) drawn
 // offscreen at 540x960 in software GL, waiting for the picture to be finished.
 void BM_DemoSceneFrameOffscreen(benchmark::State& state) {
-    auto window = Offscreen(540, 960);
+    auto window = DollBench::OpenOffscreenWindow(540, 960);
     if (!window) {
         state.SkipWithError("no offscreen GL ES 3 context");
         return;
@@ -87,7 +78,7 @@ BENCHMARK(BM_UiPanel30Widgets)->Unit(benchmark::kMicrosecond);
 
 // The same panel drawn through the GLES renderer offscreen.
 void BM_UiPanel30WidgetsDrawn(benchmark::State& state) {
-    auto window = Offscreen(540, 960);
+    auto window = DollBench::OpenOffscreenWindow(540, 960);
     if (!window) {
         state.SkipWithError("no offscreen GL ES 3 context");
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/InProcessGame.h"
+#include "bench/support/OffscreenWindow.h"
 #include "game/course/CourseFile.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameData.h"
@@ -185,13 +186,8 @@ BENCHMARK(BM_RaceFrameHeadless)->ArgName("runners")->Arg(100)->Arg(300)->Unit(be
 // The same frame with 100 runners drawn offscreen at 540x960 in software GL, waiting for the picture to be
 // finished.
 void BM_RaceFrameOffscreen540x960_100Runners(benchmark::State& state) {
-    auto window = std::make_unique<Platform::Window>();
-    Platform::Window::Settings settings;
-    settings.offscreen = true;
-    settings.vsync = false;
-    settings.width = 540;
-    settings.height = 960;
-    if (!window->Open(settings)) {
+    auto window = DollBench::OpenOffscreenWindow(540, 960);
+    if (!window) {
         state.SkipWithError("no offscreen GL ES 3 context");
         return;
     }

@@ -46,6 +46,14 @@ protected:
     // Frames of exactly one fixed step each.
     void Steps(int n) { Step(n, kStep); }
 
+    // 10 units along z: through the gate and out.
+    void DriveThroughTheGate(Rigidbody& rb) {
+        for (int i = 0; i < 100; ++i) {
+            rb.SetVelocity({0, 0, 5});
+            Steps(1);
+        }
+    }
+
     GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size, bool trigger = false) {
         GameObject* o = GameObject::Create(name);
         o->transform().SetPosition(pos);
@@ -247,10 +255,7 @@ TEST_F(PhysicsTest, TriggerEnterAndExitOncePerPairOnBothObjects) {
     rb->SetUseGravity(false);
     auto* runnerLog = runner->AddComponent<ContactLog>();
     Steps(1);
-    for (int i = 0; i < 100; ++i) {  // 10 units along z, through the gate and out
-        rb->SetVelocity({0, 0, 5});
-        Steps(1);
-    }
+    DriveThroughTheGate(*rb);
     EXPECT_EQ(gateLog->enters, 1);
     EXPECT_EQ(gateLog->exits, 1);
     EXPECT_EQ(runnerLog->enters, 1);
@@ -743,10 +748,7 @@ TEST_F(PhysicsTest, AContactReachesTheComponentsThatHandleItOnTheColliderAndOnIt
     volume->AddComponent<SphereCollider>()->SetIsTrigger(true);
     auto* volumeLog = volume->AddComponent<ContactLog>();
     Steps(1);
-    for (int i = 0; i < 100; ++i) {  // 10 units along z, through the gate and out
-        rb->SetVelocity({0, 0, 5});
-        Steps(1);
-    }
+    DriveThroughTheGate(*rb);
     EXPECT_EQ(gateEnters->enters, 1);
     EXPECT_EQ(volumeLog->enters, 1);
     EXPECT_EQ(volumeLog->exits, 1);

@@ -5,6 +5,7 @@
 #include "assembly/hazards/BridgeGatePieces.h"
 #include "assembly/stations/StationKit.h"
 #include "assembly/stations/StationPieces.h"
+#include "assembly/stations/TugStation.h"
 #include "game/course/PieceKit.h"
 #include "game/hazards/Door.h"
 #include "game/minigames/cookie/Bake.h"
@@ -187,6 +188,7 @@ GameObject* BuildSign(BakeType shape) {
 void RegisterStationPieces(PieceKit& kit) {
     kit.Register("CookieStation", BuildCookieStation);
     kit.Register("TutorChecker", BuildTutorChecker);
+    kit.Register("TugStation", BuildTugStation);
 }
 
 void RegisterStationTemplates(Platform::TemplateStore& store) {
@@ -195,6 +197,7 @@ void RegisterStationTemplates(Platform::TemplateStore& store) {
         store.Register(CookieTemplates::Cookie(shape), [shape] { return BuildCookie(shape); });
         store.Register(CookieTemplates::Sign(shape), [shape] { return BuildSign(shape); });
     }
+    RegisterTugTemplates(store);
 }
 
 }  // namespace Doll

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/flow/GameController.h"
+#include "game/flow/MiniGameController.h"
 #include "game/hazards/Boss.h"
 #include "game/runners/NPC.h"
 #include "model/data/SceneConstants.h"
@@ -48,8 +50,13 @@ void BossView::OnSeen(const FieldOfView::Seen& seen) {
 void BossView::Judge(Boss& doll, Character& runner) {
     // A finisher walking to the podium is not racing any more.
     if (runner.IsReachedGoal()) return;
+    // So is a runner in a mini-game: an NPC pulling in a tug carries no race tag, the player is in the game.
+    if (runner.gameObject()->CompareTag(Tags::Untagged)) return;
     auto* npc = dynamic_cast<NPC*>(&runner);
     if (!npc) {
+        const GameController* game = GameController::Instance();
+        const MiniGameController* mini = game ? game->miniGameController.Get() : nullptr;
+        if (mini && mini->inPlay()) return;
         if (runner.IsRun()) doll.LaseredCharacter(&runner);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "assembly/hazards/BridgeGatePieces.h"
 #include "assembly/stations/StationKit.h"
+#include "assembly/stations/MarblesStation.h"
 #include "assembly/stations/StationPieces.h"
 #include "assembly/stations/TugStation.h"
 #include "game/course/PieceKit.h"
@@ -189,6 +190,7 @@ void RegisterStationPieces(PieceKit& kit) {
     kit.Register("CookieStation", BuildCookieStation);
     kit.Register("TutorChecker", BuildTutorChecker);
     kit.Register("TugStation", BuildTugStation);
+    kit.Register("MarblesStation", BuildMarblesStation);
 }
 
 void RegisterStationTemplates(Platform::TemplateStore& store) {
@@ -198,6 +200,7 @@ void RegisterStationTemplates(Platform::TemplateStore& store) {
         store.Register(CookieTemplates::Sign(shape), [shape] { return BuildSign(shape); });
     }
     RegisterTugTemplates(store);
+    RegisterMarblesTemplates(store);
 }
 
 }  // namespace Doll

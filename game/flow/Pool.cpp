@@ -6,6 +6,7 @@
 #include "game/hazards/Effect.h"
 #include "game/minigames/cookie/CakeMask.h"
 #include "game/minigames/cookie/CookiePiece.h"
+#include "game/minigames/marbles/BallMarbles.h"
 #include "game/minigames/tug/EnemyTug.h"
 #include "game/runners/NPC.h"
 #include "platform/util/Log.h"
@@ -90,5 +91,9 @@ void Pool::DestroyEnemyTug(NPCTugType tugType, Platform::GameObject* object) con
     const size_t kind = static_cast<size_t>(tugType);
     if (kind < _enemyTug.size()) Give(_enemyTug[kind], object);
 }
+
+BallMarbles* Pool::InstantiateBallMarble(const glm::vec3& pos) const { return Take(_ballMarbles, pos); }
+
+void Pool::DestroyBallMarble(Platform::GameObject* object) const { Give(_ballMarbles, object); }
 
 }  // namespace Doll

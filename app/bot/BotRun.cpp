@@ -12,6 +12,7 @@
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/PickableBooster.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/marbles/MarblesController.h"
 #include "game/minigames/tug/TugController.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
@@ -64,6 +65,7 @@ BotRun::BotRun(Platform::Engine& engine, Autoplay::Settings settings)
       tapper_(input_),
       cutter_(input_),
       tugger_(input_),
+      thrower_(input_),
       doll_(settings_.reactionSeed) {
     if (!input_) Platform::Log::Error("Autoplay needs the input system; the bot cannot steer");
     if (!settings_.report) settings_.report = [](const RunReport& r) { std::cout << r.ToJson() << std::endl; };
@@ -126,8 +128,9 @@ void BotRun::Race(Player& player) {
     const GameController* game = GameController::Instance();
     MiniGameController* mini = game ? game->miniGameController.Get() : nullptr;
     if (cutter_.Play(dynamic_cast<const CakeController*>(mini)) ||
-        tugger_.Play(dynamic_cast<TugController*>(mini), tapper_, gameNow)) {
-        // In the gate while the cookie is out, or on the rope: the stick is off, the finger plays.
+        tugger_.Play(dynamic_cast<TugController*>(mini), tapper_, gameNow) ||
+        thrower_.Play(dynamic_cast<MarblesController*>(mini), tapper_)) {
+        // In the gate while the cookie is out, on the rope or at the marbles: the stick is off, the finger plays.
         unstick_.Reset(player.transform().position(), gameNow);
         lastFrame_ = gameNow;
         StopStick();

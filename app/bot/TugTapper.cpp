@@ -31,8 +31,9 @@ bool TugTapper::Play(TugController* tug, ScreenTapper& overlay, float now) {
     if (!tug->pulling()) {
         Release();
         const UIMainManager* ui = UIMainManager::Instance();
-        Platform::GameObject* start = ui && ui->TugCanvas ? ui->TugCanvas->bg.Get() : nullptr;
-        if (start && start->activeInHierarchy())
+        Platform::GameObject* start =
+            ui && ui->TugCanvas ? ScreenTapper::Button(ui->TugCanvas->transform(), "Start") : nullptr;
+        if (start)
             overlay.Press(
                 start, [tug] { tug->StartPulling(); }, Platform::Time::unscaledTime());
         return true;

@@ -57,7 +57,7 @@ StationKit::Layout MarblesLayout(float side, float width) {
 
 // The lane the marbles roll on (the stage's floor is only seen), the hole: a dark cup in it, and the volume
 // inside the cup that counts a marble in.
-void BuildHole(Transform& stage, float size) {
+GameObject* BuildHole(Transform& stage, float size) {
     GameObject* lane = Art::AddJoint(stage, "Lane", {0, -0.25f, 0}).gameObject();
     lane->AddComponent<Platform::BoxCollider>()->SetSize({size, 0.5f, size});
     AddPart(stage, "Hole", ArtKit::Shared().meshes.disc, Mat("MarbleHole", 0x120E0A), kHole + glm::vec3{0, 0.01f, 0},
@@ -68,6 +68,7 @@ void BuildHole(Transform& stage, float size) {
     box->SetIsTrigger(true);
     box->SetSize({kHoleSize * 0.8f, 0.3f, kHoleSize * 0.8f});
     box->SetCenter({0, 0.15f, 0});
+    return volume;
 }
 
 // A gate: a frame across its part of the track, its sign a post with one disc per marble to sink.
@@ -123,7 +124,7 @@ GameObject* BuildMarblesStation(const PieceParams& p, Transform& parent) {
     game->_enemy = parts.guard;
     game->_inputMarble = parts.root->AddComponent<InputMarble>();
     game->pointBall = Art::AddJoint(*parts.stage, "PointBall", kPointBall).gameObject();
-    BuildHole(*parts.stage, StationKit::Layout{}.stageSize);
+    game->hole = BuildHole(*parts.stage, StationKit::Layout{}.stageSize);
     for (int i = 0; i < 3; ++i)
         game->points.emplace_back(
             Art::AddJoint(parts.root->transform(), "Wait" + std::to_string(i), {(i - 1) * 2.5f, 0, -3.0f})

@@ -10,6 +10,7 @@
 #include "game/hazards/Boss.h"
 #include "game/hazards/FieldOfView.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/marbles/MarblesController.h"
 #include "game/minigames/tug/TugController.h"
 #include "game/runners/Player.h"
 #include "model/data/CauseOfDead.h"
@@ -235,6 +236,28 @@ TEST_F(AutoplayBotGame, WinsTheTugOfWarByTappingFasterThanTheBarDrains) {
     EXPECT_TRUE(won);
     EXPECT_TRUE(reports[0].win);
     EXPECT_EQ(bot.directPresses(), 0) << "the overlay took the tap";
+}
+
+// The marbles are swiped up the screen, each swipe's length from the throw, until the gate's target is in.
+TEST_F(AutoplayBotGame, SinksTheMarblesOfTheGateItTakesBySwipingUpTheScreen) {
+    PlayLevel(10);
+    std::vector<MarblesController*> stations =
+        Game().currentLevel->gameObject()->GetComponentsInChildren<MarblesController>();
+    ASSERT_EQ(stations.size(), 1u);
+    const Platform::ObjRef<MarblesController> station(stations.front());
+    AddBot(1);
+    bool threw = false, won = false;
+    for (int f = 0; f < 60 * 240 && reports.empty(); ++f) {
+        Step();
+        if (const MarblesController* game = station.Get()) {
+            threw = threw || game->countballThrew > 0;
+            won = won || game->isCompleted();
+        }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(threw) << "the runner took a gate and threw";
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(reports[0].win);
 }
 
 }  // namespace

@@ -68,6 +68,11 @@ Routine MarblesController::IOpen() {
     if (MarblesScreen* screen = MarblesScreen::Current()) screen->SetInfo(countballTrue);
 }
 
+bool MarblesController::waitingForThrow() const {
+    const InputMarble* input = _inputMarble.Get();
+    return _ball && input && input->active();
+}
+
 void MarblesController::StartThrew() {
     if (!opened_ || ended_ || _ball || countballThrew > 0) return;
     if (InputMarble* input = _inputMarble.Get()) input->SetActive(true);

@@ -32,6 +32,7 @@ public:
     std::vector<Platform::ObjRef<Platform::GameObject>> points;  // the NPCs' waiting spots
     Platform::ObjRef<InputMarble> _inputMarble;
     Platform::ObjRef<Enemy> _enemy;
+    Platform::ObjRef<Platform::GameObject> hole;       // the cup the marbles are thrown at
     Platform::ObjRef<Platform::GameObject> pointBall;  // where each marble waits; the revived player too
     Platform::ObjRef<Cam> cam;                         // Playing during the game, Lose for the guard's shot
     std::vector<Platform::ObjRef<BallMarbles>> _ballMarbleses;
@@ -43,6 +44,8 @@ public:
     // A gate with `countball` was taken: the game opens once, whichever gates are entered after.
     void OpenDoor(int countball);
     bool opened() const { return opened_; }
+    // A marble waits for its throw and the swipe is read.
+    bool waitingForThrow() const;
     // The start overlay was pressed: the first marble comes out.
     void StartThrew();
     void OnThrew(const glm::vec3& dir, float speed);

@@ -50,10 +50,9 @@ void BossView::OnSeen(const FieldOfView::Seen& seen) {
 void BossView::Judge(Boss& doll, Character& runner) {
     // A finisher walking to the podium is not racing any more.
     if (runner.IsReachedGoal()) return;
-    // So is a runner in a mini-game: an NPC pulling in a tug carries no race tag, the player is in the game.
-    if (runner.gameObject()->CompareTag(Tags::Untagged)) return;
     auto* npc = dynamic_cast<NPC*>(&runner);
     if (!npc) {
+        // So is the player in a mini-game (an NPC there has its AI stopped, so her order to stand changes nothing).
         const GameController* game = GameController::Instance();
         const MiniGameController* mini = game ? game->miniGameController.Get() : nullptr;
         if (mini && mini->inPlay()) return;

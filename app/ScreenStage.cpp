@@ -9,6 +9,8 @@
 #include "game/flow/Level.h"
 #include "game/hazards/Door.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/marbles/DoorMarbles.h"
+#include "game/minigames/marbles/MarblesController.h"
 #include "game/minigames/tug/TugController.h"
 #include "game/runners/Player.h"
 #include "platform/loop/Engine.h"
@@ -40,6 +42,10 @@ constexpr double kTugWalkSeconds = 4.5;
 constexpr double kTugPullSeconds = 0.8;
 constexpr float kTugPower = 0.62f;
 constexpr float kTugAway = 200.0f;
+// The marbles: the second gate's target, the first marble a moment into its flight.
+constexpr double kMarblesOpenSeconds = 1.6;
+constexpr double kMarblesFlightSeconds = 0.45;
+constexpr float kMarblesSwipe = 0.55f;
 constexpr float kTugAhead = 8.0f;
 
 bool FullyShown(const BaseUI* screen) {
@@ -57,6 +63,7 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "lose") return Screen::Lose;
     if (name == "cookie") return Screen::Cookie;
     if (name == "tug") return Screen::Tug;
+    if (name == "marbles") return Screen::Marbles;
     return std::nullopt;
 }
 
@@ -97,6 +104,11 @@ void ScreenStage::EndFrame() {
                 next(Phase::Cutting);
                 return;
             }
+            if (screen_ == Screen::Marbles) {
+                OpenMarbles();
+                next(Phase::Throwing);
+                return;
+            }
             if (screen_ == Screen::Tug) {
                 OpenTug();
                 next(Phase::Pulling);
@@ -112,12 +124,16 @@ void ScreenStage::EndFrame() {
         case Phase::Cutting:
             if (CutCookie()) next(Phase::Settling);
             return;
+        case Phase::Throwing:
+            if (ThrowMarble()) next(Phase::Settling);
+            return;
         case Phase::Pulling:
             if (PullTug()) next(Phase::Settling);
             return;
         case Phase::Settling:
-            if (phaseElapsed_ <
-                (screen_ == Screen::Cookie || screen_ == Screen::Tug ? kCookieSettleSeconds : kSettleSeconds))
+            if (phaseElapsed_ < (screen_ == Screen::Cookie || screen_ == Screen::Tug || screen_ == Screen::Marbles
+                                     ? kCookieSettleSeconds
+                                     : kSettleSeconds))
                 return;
             phase_ = Phase::Shown;
             shownAt_ = Platform::Time::frameCount();
@@ -166,6 +182,30 @@ void ScreenStage::OpenTug() {
     if (!tug || !player->col) return;
     tug_ = tug;
     tug->OnTriggerEnter(*player->col);
+}
+
+void ScreenStage::OpenMarbles() {
+    Platform::GameObject* station = BuildInFront("MarblesStation", 2.0f);
+    MarblesController* marbles = station ? station->GetComponent<MarblesController>() : nullptr;
+    Player* player = GameController::Instance()->player.Get();
+    if (!marbles || marbles->door.size() < 2 || !player || !player->col) return;
+    marbles_ = marbles;
+    marbles->door[1]->OnTriggerEnter(*player->col);
+}
+
+bool ScreenStage::ThrowMarble() {
+    MarblesController* marbles = marbles_.Get();
+    if (!marbles) return true;  // nothing to stage: show what there is
+    // The screen comes up a second after the gate; the first marble is shown on its way to the hole.
+    if (phaseElapsed_ < kMarblesOpenSeconds) return false;
+    if (marbles->countballThrew == 0 && !marbles->_ballMarbleses.empty() && marbles->waitingForThrow()) {
+        marbles->OnThrew({0, kMarblesSwipe, 0}, 0.0f);
+        phaseElapsed_ = kMarblesOpenSeconds;
+        return false;
+    }
+    if (marbles->_ballMarbleses.empty()) marbles->StartThrew();
+    return marbles->_ballMarbleses.size() == 1 && !marbles->waitingForThrow() &&
+           phaseElapsed_ > kMarblesOpenSeconds + kMarblesFlightSeconds;
 }
 
 bool ScreenStage::PullTug() {

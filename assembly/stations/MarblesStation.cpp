@@ -49,7 +49,7 @@ StationKit::Layout MarblesLayout(float side, float width) {
     layout.stage = {side * (width * 0.5f + 7.0f), 0.0f, 0.0f};
     layout.guard = {1.2f, 0.0f, 2.8f};
     using S = CamCakeState;
-    layout.spots[static_cast<size_t>(S::Playing)] = {kPointBall + glm::vec3{0, 1.6f, -2.2f}, kHole, 50.0f};
+    layout.spots[static_cast<size_t>(S::Playing)] = {kPointBall + glm::vec3{0, 2.8f, -3.2f}, kHole, 50.0f};
     layout.spots[static_cast<size_t>(S::Lose)] = {{-0.6f, 1.5f, -0.5f}, {1.1f, 1.4f, 2.8f}, 45.0f};
     layout.spots[static_cast<size_t>(S::Win)] = layout.spots[static_cast<size_t>(S::Playing)];
     return layout;

@@ -11,7 +11,9 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiPanel.h"
+#include "ui/UIMainManager.h"
 #include "ui/framework/ScreenKit.h"
+#include "ui/run/IngameCanvas.h"
 
 namespace Doll {
 
@@ -71,14 +73,24 @@ void MarblesCanvas::SetInfo(int target) {
     if (Platform::GameObject* overlay = bttutorial.Get()) overlay->SetActive(true);
     if (Platform::GameObject* win = panelWin.Get()) win->SetActive(false);
     for (int i = 0; i < static_cast<int>(balls.size()); ++i) Paint(i, 0);
+    // In place of the run's header while it is up.
+    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->ingameCanvas) ui->ingameCanvas->Hide();
     Show();
 }
 
-void MarblesCanvas::Play() {
+void MarblesCanvas::Started() {
     if (Platform::GameObject* overlay = bttutorial.Get()) overlay->SetActive(false);
+}
+
+void MarblesCanvas::Play() {
     GameController* game = GameController::Instance();
     if (auto* marbles = game ? dynamic_cast<MarblesController*>(game->miniGameController.Get()) : nullptr)
         marbles->StartThrew();
+}
+
+void MarblesCanvas::HideScreen() {
+    Hide();
+    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->ingameCanvas) ui->ingameCanvas->Show();
 }
 
 void MarblesCanvas::BallThrew(int index) { Paint(index, 1); }

@@ -14,8 +14,8 @@ class UiLabel;
 namespace Doll {
 
 // The marbles game's screen: five marbles left to right in throw order (to throw, missed, in), the sunk count
-// against the target, the swipe overlay that starts the throws, and the win banner. It is the scene's marbles
-// screen while it exists.
+// against the target, the swipe overlay that starts the throws, and the win banner; the run's header is away
+// while it is up. It is the scene's marbles screen while it exists.
 class MarblesCanvas : public BaseUI, public MarblesScreen {
 public:
     std::vector<Platform::ObjRef<Platform::UiImage>> balls;
@@ -28,10 +28,11 @@ public:
     static MarblesCanvas* Create(Platform::Transform& parent);
 
     void SetInfo(int target) override;
+    void Started() override;
     void BallThrew(int index) override;
     void BallInHole(int index) override;
     void OnWin() override;
-    void HideScreen() override { Hide(); }
+    void HideScreen() override;
     // The overlay was pressed: the first marble comes out.
     void Play();
 

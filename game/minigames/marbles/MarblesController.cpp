@@ -76,6 +76,7 @@ bool MarblesController::waitingForThrow() const {
 void MarblesController::StartThrew() {
     if (!opened_ || ended_ || _ball || countballThrew > 0) return;
     if (InputMarble* input = _inputMarble.Get()) input->SetActive(true);
+    if (MarblesScreen* screen = MarblesScreen::Current()) screen->Started();
     CreateBall();
 }
 

@@ -11,6 +11,8 @@ public:
 
     // Up with the start overlay, every marble still to throw, 0 of `target`.
     virtual void SetInfo(int target) = 0;
+    // The throws have begun: the overlay goes.
+    virtual void Started() = 0;
     // The `index`th marble was thrown (missed, until it goes in).
     virtual void BallThrew(int index) = 0;
     virtual void BallInHole(int index) = 0;

@@ -9,6 +9,9 @@
 #include "game/flow/Level.h"
 #include "game/hazards/Door.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/marbles/DoorMarbles.h"
+#include "game/minigames/marbles/MarblesController.h"
+#include "game/minigames/tug/TugController.h"
 #include "game/runners/Player.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -34,6 +37,16 @@ constexpr int kStagedKills = 3;
 constexpr float kCookieCut = 0.45f;
 constexpr double kCookieSettleSeconds = 0.1;
 constexpr double kCookiePatience = 5.0;
+// The tug is shown a moment into the pull, once the teams are in place.
+constexpr double kTugWalkSeconds = 4.5;
+constexpr double kTugPullSeconds = 0.8;
+constexpr float kTugPower = 0.62f;
+constexpr float kTugAway = 200.0f;
+// The marbles: the second gate's target, the first marble a moment into its flight.
+constexpr double kMarblesOpenSeconds = 1.6;
+constexpr double kMarblesFlightSeconds = 0.45;
+constexpr float kMarblesSwipe = 0.55f;
+constexpr float kTugAhead = 8.0f;
 
 bool FullyShown(const BaseUI* screen) {
     const Platform::UiPanel* panel = screen ? screen->UiElement() : nullptr;
@@ -49,6 +62,8 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "win") return Screen::Win;
     if (name == "lose") return Screen::Lose;
     if (name == "cookie") return Screen::Cookie;
+    if (name == "tug") return Screen::Tug;
+    if (name == "marbles") return Screen::Marbles;
     return std::nullopt;
 }
 
@@ -89,6 +104,16 @@ void ScreenStage::EndFrame() {
                 next(Phase::Cutting);
                 return;
             }
+            if (screen_ == Screen::Marbles) {
+                OpenMarbles();
+                next(Phase::Throwing);
+                return;
+            }
+            if (screen_ == Screen::Tug) {
+                OpenTug();
+                next(Phase::Pulling);
+                return;
+            }
             if (game->player) game->player->playerinfo.numberNPCKilled = kStagedKills;
             game->EndGame(screen_ == Screen::Win, screen_ == Screen::Win ? kStagedGold : 0, 0.0f, 0);
             next(Phase::Ending);
@@ -99,8 +124,17 @@ void ScreenStage::EndFrame() {
         case Phase::Cutting:
             if (CutCookie()) next(Phase::Settling);
             return;
+        case Phase::Throwing:
+            if (ThrowMarble()) next(Phase::Settling);
+            return;
+        case Phase::Pulling:
+            if (PullTug()) next(Phase::Settling);
+            return;
         case Phase::Settling:
-            if (phaseElapsed_ < (screen_ == Screen::Cookie ? kCookieSettleSeconds : kSettleSeconds)) return;
+            if (phaseElapsed_ < (screen_ == Screen::Cookie || screen_ == Screen::Tug || screen_ == Screen::Marbles
+                                     ? kCookieSettleSeconds
+                                     : kSettleSeconds))
+                return;
             phase_ = Phase::Shown;
             shownAt_ = Platform::Time::frameCount();
             return;
@@ -108,23 +142,81 @@ void ScreenStage::EndFrame() {
     }
 }
 
-void ScreenStage::OpenCookie() {
+namespace {
+
+// A course piece of `kind` across the track `ahead` units in front of the player, in the current level.
+Platform::GameObject* BuildInFront(const char* kind, float ahead) {
     GameController* game = GameController::Instance();
     Level* level = game ? game->currentLevel.Get() : nullptr;
     Player* player = game ? game->player.Get() : nullptr;
-    if (!level || !player) return;
+    if (!level || !player) return nullptr;
     CoursePiece piece;
-    piece.kind = "CookieStation";
-    piece.name = "StagedCookieStation";
-    piece.position = {0, 0, player->transform().position().z + 2.0f};
+    piece.kind = kind;
+    piece.name = std::string("Staged") + kind;
+    piece.position = {0, 0, player->transform().position().z + ahead};
     Platform::World& world = Platform::Engine::Current().world();
     world.BeginConstruction();
     Platform::GameObject* station = PieceKit::Shared().Build(piece, level->transform());
     world.EndConstruction();
+    return station;
+}
+
+}  // namespace
+
+void ScreenStage::OpenCookie() {
+    Platform::GameObject* station = BuildInFront("CookieStation", 2.0f);
     CakeController* cookie = station ? station->GetComponent<CakeController>() : nullptr;
-    if (!cookie || cookie->doors.size() < 2 || !player->col) return;
+    Player* player = GameController::Instance()->player.Get();
+    if (!cookie || cookie->doors.size() < 2 || !player || !player->col) return;
     cookie_ = cookie;
     cookie->doors[static_cast<size_t>(BakeType::Star)]->OnTriggerEnter(*player->col);
+}
+
+void ScreenStage::OpenTug() {
+    // Past the end of the course, on its own floor: the hole shows.
+    Player* player = GameController::Instance()->player.Get();
+    if (!player) return;
+    player->transform().SetPosition(player->transform().position() + glm::vec3(0, 0, kTugAway));
+    Platform::GameObject* station = BuildInFront("TugStation", kTugAhead);
+    TugController* tug = station ? station->GetComponent<TugController>() : nullptr;
+    if (!tug || !player->col) return;
+    tug_ = tug;
+    tug->OnTriggerEnter(*player->col);
+}
+
+void ScreenStage::OpenMarbles() {
+    Platform::GameObject* station = BuildInFront("MarblesStation", 2.0f);
+    MarblesController* marbles = station ? station->GetComponent<MarblesController>() : nullptr;
+    Player* player = GameController::Instance()->player.Get();
+    if (!marbles || marbles->door.size() < 2 || !player || !player->col) return;
+    marbles_ = marbles;
+    marbles->door[1]->OnTriggerEnter(*player->col);
+}
+
+bool ScreenStage::ThrowMarble() {
+    MarblesController* marbles = marbles_.Get();
+    if (!marbles) return true;  // nothing to stage: show what there is
+    // The screen comes up a second after the gate; the first marble is shown on its way to the hole.
+    if (phaseElapsed_ < kMarblesOpenSeconds) return false;
+    if (marbles->countballThrew == 0 && !marbles->_ballMarbleses.empty() && marbles->waitingForThrow()) {
+        marbles->OnThrew({0, kMarblesSwipe, 0}, 0.0f);
+        phaseElapsed_ = kMarblesOpenSeconds;
+        return false;
+    }
+    if (marbles->_ballMarbleses.empty()) marbles->StartThrew();
+    return marbles->_ballMarbleses.size() == 1 && !marbles->waitingForThrow() &&
+           phaseElapsed_ > kMarblesOpenSeconds + kMarblesFlightSeconds;
+}
+
+bool ScreenStage::PullTug() {
+    TugController* tug = tug_.Get();
+    if (!tug) return true;  // nothing to stage: show what there is
+    // The teams take their places, the player presses the overlay and the rope goes taut, the bar a little
+    // on the player's side.
+    if (phaseElapsed_ < kTugWalkSeconds) return false;
+    if (!tug->pulling()) tug->StartPulling();
+    tug->bar.delta = kTugPower;
+    return phaseElapsed_ > kTugWalkSeconds + kTugPullSeconds;
 }
 
 bool ScreenStage::CutCookie() {

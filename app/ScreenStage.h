@@ -9,15 +9,18 @@
 namespace Doll {
 
 class CakeController;
+class MarblesController;
+class TugController;
 
 // Drives the game to one screen with a run staged for it, for looking at it straight away (--screen): a new
 // player's rename screen, the home screen, the in-run header a moment into a run, the win or lose screen at
-// the end of one, or the cookie game behind a gate half cut. On the way past it, the rename screen is confirmed
+// the end of one, the cookie game behind a gate half cut, a tug of war a moment into the pull, or the
+// first marble on its way to the hole. On the way past it, the rename screen is confirmed
 // with its defaults. It acts at the end of each frame.
 class ScreenStage : public Platform::EngineSystem {
 public:
-    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie };
-    // "rename", "home", "ingame", "win", "lose" or "cookie".
+    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles };
+    // "rename", "home", "ingame", "win", "lose", "cookie", "tug" or "marbles".
     static std::optional<Screen> Parse(std::string_view name);
 
     explicit ScreenStage(Screen screen) : screen_(screen) {}
@@ -28,18 +31,28 @@ public:
     std::optional<uint64_t> shownAtFrame() const { return shownAt_; }
 
 private:
-    enum class Phase { WaitLevel, Running, Ending, Cutting, Settling, Shown };
+    enum class Phase { WaitLevel, Running, Ending, Cutting, Pulling, Throwing, Settling, Shown };
 
     // A cookie station in front of the runner, and the runner into its star gate.
     void OpenCookie();
     // One cut a frame until the cookie is half cut: true then.
     bool CutCookie();
+    // A tug station ahead of the runner, who runs into it.
+    void OpenTug();
+    // The teams in place and pulling: true then.
+    bool PullTug();
+    // A marbles station ahead of the runner, who takes its second gate.
+    void OpenMarbles();
+    // The first marble thrown and in flight: true then.
+    bool ThrowMarble();
 
     Screen screen_;
     Phase phase_ = Phase::WaitLevel;
     double phaseElapsed_ = 0.0;  // seconds in the phase, each frame counted up to the longest step
     std::optional<uint64_t> shownAt_;
     Platform::ObjRef<CakeController> cookie_;
+    Platform::ObjRef<TugController> tug_;
+    Platform::ObjRef<MarblesController> marbles_;
 };
 
 }  // namespace Doll

@@ -65,6 +65,8 @@ void UIMainManager::Init() {
     ingameCanvas = IngameCanvas::Create(hud);
     countPlayerCanvas = CountPlayerCanvas::Create(hud);
     CakeCanvas = Doll::CakeCanvas::Create(hud);
+    TugCanvas = Doll::TugCanvas::Create(hud);
+    MarblesCanvas = Doll::MarblesCanvas::Create(hud);
     TutorialCanvas = Doll::TutorialCanvas::Create(hud);
     PopUpCanvas = Doll::PopUpCanvas::Create(hud, hud);
     ComboCanvas = Doll::ComboCanvas::Create(hud);

@@ -11,6 +11,8 @@
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
 #include "ui/minigames/CakeCanvas.h"
+#include "ui/minigames/MarblesCanvas.h"
+#include "ui/minigames/TugCanvas.h"
 #include "ui/notice/SaveNotice.h"
 #include "ui/reward/BarGold.h"
 #include "ui/reward/ReceiveUI.h"
@@ -29,8 +31,8 @@ namespace Doll {
 // The registry of every screen of the game scene, which it builds when it is created; and two services used
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
-// The mini-game panels (tug of war, marbles, smashing hammer) join this registry with their games, as the
-// cookie game's has; the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming
+// The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
+// the marbles game's have; the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming
 // soon" panel until their features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
@@ -50,6 +52,8 @@ public:
     RenameUI* RenameCanvas = nullptr;
     Doll::TutorialCanvas* TutorialCanvas = nullptr;
     Doll::CakeCanvas* CakeCanvas = nullptr;
+    Doll::TugCanvas* TugCanvas = nullptr;
+    Doll::MarblesCanvas* MarblesCanvas = nullptr;
     ReceiveUI* receivePanel = nullptr;
     ComingSoonCanvas* luckySpinPanel = nullptr;
     ComingSoonCanvas* luckyRollPanel = nullptr;

@@ -12,6 +12,8 @@
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/PickableBooster.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/marbles/MarblesController.h"
+#include "game/minigames/tug/TugController.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
 #include "model/data/CauseOfDead.h"
@@ -62,6 +64,8 @@ BotRun::BotRun(Platform::Engine& engine, Autoplay::Settings settings)
       input_(ScriptedInputOf(engine)),
       tapper_(input_),
       cutter_(input_),
+      tugger_(input_),
+      thrower_(input_),
       doll_(settings_.reactionSeed) {
     if (!input_) Platform::Log::Error("Autoplay needs the input system; the bot cannot steer");
     if (!settings_.report) settings_.report = [](const RunReport& r) { std::cout << r.ToJson() << std::endl; };
@@ -122,8 +126,11 @@ bool BotRun::Started(float now) {
 void BotRun::Race(Player& player) {
     const float gameNow = Platform::Time::time();
     const GameController* game = GameController::Instance();
-    if (cutter_.Play(game ? dynamic_cast<const CakeController*>(game->miniGameController.Get()) : nullptr)) {
-        // In the gate while the cookie is out: the stick is off, the finger cuts.
+    MiniGameController* mini = game ? game->miniGameController.Get() : nullptr;
+    if (cutter_.Play(dynamic_cast<const CakeController*>(mini)) ||
+        tugger_.Play(dynamic_cast<TugController*>(mini), tapper_, gameNow) ||
+        thrower_.Play(dynamic_cast<MarblesController*>(mini), tapper_)) {
+        // In the gate while the cookie is out, on the rope or at the marbles: the stick is off, the finger plays.
         unstick_.Reset(player.transform().position(), gameNow);
         lastFrame_ = gameNow;
         StopStick();
@@ -175,6 +182,7 @@ void BotRun::OnEnd(bool isWin, int gold, float screenDelay, int rank) {
     if (ended_ || phase_ != Phase::Running) return;
     ended_ = true;
     cutter_.Release();
+    tugger_.Release();
     current_.win = isWin;
     current_.rank = rank;
     current_.gold = baseGold_ = gold;

@@ -8,10 +8,12 @@
 #include "app/bot/DollWatch.h"
 #include "app/bot/GlassPath.h"
 #include "app/bot/HazardMap.h"
+#include "app/bot/MarbleThrower.h"
 #include "app/bot/ScreenChoice.h"
 #include "app/bot/ScreenTapper.h"
 #include "app/bot/Steering.h"
 #include "app/bot/TouchRelay.h"
+#include "app/bot/TugTapper.h"
 #include "app/bot/Unstick.h"
 #include "platform/scene/ObjRef.h"
 
@@ -21,7 +23,7 @@ class Level;
 class Player;
 
 // The bot's run from one start to the next: waits for the level, presses play on the home screen, races
-// (steering, the doll, the bridge, the cookie behind a gate), then answers the end screens, and reports the run once the game has
+// (steering, the doll, the bridge, the cookie behind a gate, the tug of war, the marbles), then answers the end screens, and reports the run once the game has
 // gone on from it. Each step that waits on the game has its patience, so that no run hangs.
 class BotRun {
 public:
@@ -58,6 +60,8 @@ private:
     TouchRelay relay_;
     ScreenTapper tapper_;
     CookieCutter cutter_;
+    TugTapper tugger_;
+    MarbleThrower thrower_;
     HazardMap hazards_;
     GlassPath glass_;
     Steering::Pilot pilot_;

@@ -4,7 +4,9 @@
 
 #include "assembly/hazards/BridgeGatePieces.h"
 #include "assembly/stations/StationKit.h"
+#include "assembly/stations/MarblesStation.h"
 #include "assembly/stations/StationPieces.h"
+#include "assembly/stations/TugStation.h"
 #include "game/course/PieceKit.h"
 #include "game/hazards/Door.h"
 #include "game/minigames/cookie/Bake.h"
@@ -187,6 +189,8 @@ GameObject* BuildSign(BakeType shape) {
 void RegisterStationPieces(PieceKit& kit) {
     kit.Register("CookieStation", BuildCookieStation);
     kit.Register("TutorChecker", BuildTutorChecker);
+    kit.Register("TugStation", BuildTugStation);
+    kit.Register("MarblesStation", BuildMarblesStation);
 }
 
 void RegisterStationTemplates(Platform::TemplateStore& store) {
@@ -195,6 +199,8 @@ void RegisterStationTemplates(Platform::TemplateStore& store) {
         store.Register(CookieTemplates::Cookie(shape), [shape] { return BuildCookie(shape); });
         store.Register(CookieTemplates::Sign(shape), [shape] { return BuildSign(shape); });
     }
+    RegisterTugTemplates(store);
+    RegisterMarblesTemplates(store);
 }
 
 }  // namespace Doll

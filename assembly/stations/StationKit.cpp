@@ -33,8 +33,9 @@ Parts Build(Platform::Transform& parent, std::string name, const Layout& layout)
     parts.root = Child(parent, std::move(name));
     Platform::Transform& stage = Child(parts.root->transform(), "Stage", layout.stage)->transform();
     parts.stage = &stage;
-    Art::AddPart(stage, "Floor", ArtKit::Shared().meshes.cube, StageMaterial(), {0, -0.25f, 0}, {},
-                 {layout.stageSize, 0.5f, layout.stageSize});
+    if (layout.stageSize > 0.0f)
+        Art::AddPart(stage, "Floor", ArtKit::Shared().meshes.cube, StageMaterial(), {0, -0.25f, 0}, {},
+                     {layout.stageSize, 0.5f, layout.stageSize});
 
     GuardArt guard = BuildGuard(&stage);
     guard.root->transform().SetLocalPosition(layout.guard);

@@ -33,7 +33,7 @@ struct Spot {
 
 struct Layout {
     glm::vec3 stage{14.0f, 0.0f, 0.0f};  // the stage's centre on its floor, from the station's origin
-    float stageSize = 7.0f;
+    float stageSize = 7.0f;  // its floor's side; 0 for a stage that brings its own floor
     glm::vec3 guard{0.0f, 0.0f, 1.6f};  // where the guard stands on the stage, facing -z
     std::array<Spot, 4> spots{};        // by CamCakeState; None is unused
 };

@@ -249,7 +249,10 @@ Routine GameController::IEnd(bool isWinRun, int gold, float time, int rank) {
 
 void GameController::Revive() {
     // A mini-game already won belongs to an earlier moment of the run: a later revive leaves it alone.
-    if (MiniGameController* mini = miniGameController.Get(); mini && !mini->isCompleted()) mini->Revive();
+    if (MiniGameController* mini = miniGameController.Get(); mini && !mini->isCompleted()) {
+        mini->Revive();
+        mini->LeavePlay();
+    }
     if (player) player->Revive();
 }
 

@@ -7,6 +7,7 @@ namespace Doll {
 
 void MiniGameController::Play() {
     completed_ = false;
+    inPlay_ = true;
     auto* game = GameController::Instance();
     if (game && game->characterManager && !game->characterManager->hideName)
         game->characterManager->SetActiveNameCharacters(false);
@@ -14,6 +15,7 @@ void MiniGameController::Play() {
 
 void MiniGameController::Complete(bool iswin) {
     completed_ = iswin;
+    inPlay_ = false;
     if (iswin) ShowNames();
 }
 

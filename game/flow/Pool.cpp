@@ -6,6 +6,8 @@
 #include "game/hazards/Effect.h"
 #include "game/minigames/cookie/CakeMask.h"
 #include "game/minigames/cookie/CookiePiece.h"
+#include "game/minigames/marbles/BallMarbles.h"
+#include "game/minigames/tug/EnemyTug.h"
 #include "game/runners/NPC.h"
 #include "platform/util/Log.h"
 
@@ -77,5 +79,21 @@ CakeMask* Pool::InstantiateCakeMask(BakeType bakeType, const glm::vec3& pos) con
 void Pool::DestroyCakeMask(BakeType bakeType, Platform::GameObject* object) const {
     if (const auto* templ = ByShape(_cakeMasks, bakeType)) Give(*templ, object);
 }
+
+EnemyTug* Pool::InstantiateEnemyTug(NPCTugType tugType, const glm::vec3& pos, Platform::Transform* parent) const {
+    const size_t kind = static_cast<size_t>(tugType);
+    if (kind < _enemyTug.size()) return Take(_enemyTug[kind], pos, parent);
+    Platform::Log::Error("No tug puller template of kind " + std::to_string(kind));
+    return nullptr;
+}
+
+void Pool::DestroyEnemyTug(NPCTugType tugType, Platform::GameObject* object) const {
+    const size_t kind = static_cast<size_t>(tugType);
+    if (kind < _enemyTug.size()) Give(_enemyTug[kind], object);
+}
+
+BallMarbles* Pool::InstantiateBallMarble(const glm::vec3& pos) const { return Take(_ballMarbles, pos); }
+
+void Pool::DestroyBallMarble(Platform::GameObject* object) const { Give(_ballMarbles, object); }
 
 }  // namespace Doll

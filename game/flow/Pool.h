@@ -8,21 +8,24 @@
 #include "core/pool/FastPoolManager.h"
 #include "game/hazards/HazardTemplates.h"
 #include "game/minigames/cookie/CookieTemplates.h"
+#include "game/minigames/marbles/MarblesTemplates.h"
+#include "game/minigames/tug/TugTemplates.h"
 #include "game/runners/RunnerTemplates.h"
 
 namespace Doll {
 
+class BallMarbles;
 class CakeMask;
 class CookiePiece;
 class DieEffect;
 class Effect;
+class EnemyTug;
 class NPC;
 
 // The game's template registry: the template of each kind of pooled object and one take/return pair per
 // kind, over the scene's FastPoolManager. Objects are taken at a world position with no rotation and no parent,
 // and given back only while active (an inactive object is already in its pool). Pools live as long as the
-// manager, so objects given back in one level are reused in the next. Tug pullers and marbles join as their
-// kinds arrive, each a template field and a pair built on Take/Give.
+// manager, so objects given back in one level are reused in the next.
 struct Pool {
     template <class T>
     using Template = Tamsort::Core::Runtime::ComponentTemplate<T>;
@@ -36,6 +39,9 @@ struct Pool {
     // Cookies and the gates' cookie signs, each indexed by BakeType.
     std::array<Template<CookiePiece>, CookieShapes::kShapes> cakes = CookieTemplates::Cookies();
     std::array<Template<CakeMask>, CookieShapes::kShapes> _cakeMasks = CookieTemplates::Signs();
+    // Tug-of-war pullers, indexed by NPCTugType.
+    std::array<Template<EnemyTug>, TugTemplates::kKinds> _enemyTug = TugTemplates::Pullers();
+    Template<BallMarbles> _ballMarbles = MarblesTemplates::Balls();
 
     NPC* InstantiateNPC(const glm::vec3& pos) const;
     void DestroyNPC(Platform::GameObject* object) const;
@@ -49,6 +55,11 @@ struct Pool {
     void DestroyCake(BakeType cakeType, Platform::GameObject* object) const;
     CakeMask* InstantiateCakeMask(BakeType bakeType, const glm::vec3& pos) const;
     void DestroyCakeMask(BakeType bakeType, Platform::GameObject* object) const;
+    // A puller under parent; a kind outside NPCTugType is refused (logged).
+    EnemyTug* InstantiateEnemyTug(NPCTugType tugType, const glm::vec3& pos, Platform::Transform* parent) const;
+    void DestroyEnemyTug(NPCTugType tugType, Platform::GameObject* object) const;
+    BallMarbles* InstantiateBallMarble(const glm::vec3& pos) const;
+    void DestroyBallMarble(Platform::GameObject* object) const;
 
     // The pattern of every pair. Take: the pool of the template (made on first use), an object from it at pos
     // under parent; nullptr (logged) without a manager or a template. Give: back into the same pool, only if

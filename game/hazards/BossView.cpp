@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/flow/GameController.h"
+#include "game/flow/MiniGameController.h"
 #include "game/hazards/Boss.h"
 #include "game/runners/NPC.h"
 #include "model/data/SceneConstants.h"
@@ -50,6 +52,10 @@ void BossView::Judge(Boss& doll, Character& runner) {
     if (runner.IsReachedGoal()) return;
     auto* npc = dynamic_cast<NPC*>(&runner);
     if (!npc) {
+        // So is the player in a mini-game (an NPC there has its AI stopped, so her order to stand changes nothing).
+        const GameController* game = GameController::Instance();
+        const MiniGameController* mini = game ? game->miniGameController.Get() : nullptr;
+        if (mini && mini->inPlay()) return;
         if (runner.IsRun()) doll.LaseredCharacter(&runner);
         return;
     }

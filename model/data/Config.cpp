@@ -42,6 +42,10 @@ Config Config::Read(const ContentReader& r) {
     c.detadistanceTouch = r.Float("detadistanceTouch");
     c.pointMin = r.Float("pointMin");
     c.pointMax = r.Float("pointMax");
+    // A bar that stops between the end points and the result's thresholds would end the tug with no result.
+    if (c.pointMin > kTugLoseBelow) r.Fail("pointMin", "must be at or below 0.1, or the tug cannot be lost");
+    if (c.pointMax < kTugWinAbove) r.Fail("pointMax", "must be at or above 0.9, or the tug cannot be won");
+    if (c.detadistanceAuto <= 0.0f) r.Fail("detadistanceAuto", "must be above 0, or a tug without taps never ends");
     c.speedMarble = r.Float("speedMarble");
     c.dailyRewardLevelShow = r.Int("dailyRewardLevelShow");
     c.isDailyRewardView = r.Bool("isDailyRewardView");

@@ -23,6 +23,10 @@ struct Config {
     int TimeDown = 0;
     glm::vec4 color{1.0f};
     float timecooldown = 0.0f;
+    // The tug-of-war bar: it wins once above kTugWinAbove and loses below kTugLoseBelow, so its end points
+    // (pointMax, pointMin) must lie beyond them. The drain is per second, the gain per tap.
+    static constexpr float kTugLoseBelow = 0.1f;
+    static constexpr float kTugWinAbove = 0.9f;
     float detadistanceAuto = 0.0f;
     float detadistanceTouch = 0.0f;
     float pointMin = 0.0f;

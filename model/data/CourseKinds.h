@@ -16,5 +16,7 @@ enum class CameraState : uint8_t { Home = 0, Running = 1, Cake = 2, Fall = 3, En
 enum class ModuleType : uint8_t { Easy = 0, Hard = 1 };
 // The camera spots of a mini-game station, by what the game is showing.
 enum class CamCakeState : uint8_t { None = 0, Playing = 1, Lose = 2, Win = 3 };
+// The two kinds of tug-of-war puller, each pooled apart: the rival team's and the player team's fillers.
+enum class NPCTugType : uint8_t { EnemyTug = 0, NPCTug = 1 };
 
 }  // namespace Doll

@@ -10,6 +10,8 @@
 #include "game/hazards/Boss.h"
 #include "game/hazards/FieldOfView.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/marbles/MarblesController.h"
+#include "game/minigames/tug/TugController.h"
 #include "game/runners/Player.h"
 #include "model/data/CauseOfDead.h"
 #include "model/data/CourseKinds.h"
@@ -209,6 +211,53 @@ TEST_F(AutoplayBotGame, ClearsTheCookieBehindTheGateItRunsIntoThroughTheTouchScr
     EXPECT_TRUE(reports[0].win);
     EXPECT_EQ(reports[0].cause, "None");
     EXPECT_EQ(bot.directPresses(), 0);
+}
+
+// The tug is won by taps on the screen: the start overlay pressed as a finger presses it (that press does not
+// pull), then fast taps.
+TEST_F(AutoplayBotGame, WinsTheTugOfWarByTappingFasterThanTheBarDrains) {
+    PlayLevel(9);
+    std::vector<TugController*> stations =
+        Game().currentLevel->gameObject()->GetComponentsInChildren<TugController>();
+    ASSERT_EQ(stations.size(), 1u);
+    const Platform::ObjRef<TugController> station(stations.front());
+    const Autoplay& bot = AddBot(1);
+    bool pulled = false, won = false;
+    for (int f = 0; f < 60 * 200 && reports.empty(); ++f) {
+        Step();
+        if (const TugController* tug = station.Get()) {
+            if (!pulled && tug->pulling()) EXPECT_LT(tug->bar.delta, BarTug::kStart) << "the overlay's tap counted";
+            pulled = pulled || tug->pulling();
+            won = won || tug->isCompleted();
+        }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(pulled) << "the runner reached the rope";
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(reports[0].win);
+    EXPECT_EQ(bot.directPresses(), 0) << "the overlay took the tap";
+}
+
+// The marbles are swiped up the screen, each swipe's length from the throw, until the gate's target is in.
+TEST_F(AutoplayBotGame, SinksTheMarblesOfTheGateItTakesBySwipingUpTheScreen) {
+    PlayLevel(10);
+    std::vector<MarblesController*> stations =
+        Game().currentLevel->gameObject()->GetComponentsInChildren<MarblesController>();
+    ASSERT_EQ(stations.size(), 1u);
+    const Platform::ObjRef<MarblesController> station(stations.front());
+    AddBot(1);
+    bool threw = false, won = false;
+    for (int f = 0; f < 60 * 240 && reports.empty(); ++f) {
+        Step();
+        if (const MarblesController* game = station.Get()) {
+            threw = threw || game->countballThrew > 0;
+            won = won || game->isCompleted();
+        }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(threw) << "the runner took a gate and threw";
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(reports[0].win);
 }
 
 }  // namespace

@@ -170,6 +170,13 @@ TEST(BadDataAssets, StartUpStopsWithOneLineNamingTheFileAndField) {
         {"a whole number beyond 64 signed bits",
          Edit("data/config.json", [](json& j) { j["cameraType"] = 18446744073709551615ULL; }),
          {"config.json", "cameraType", "out of range"}},
+        // A tug bar that could stop between its end points and its results, or never drain, would never end.
+        {"a tug bar that cannot be lost", Edit("data/config.json", [](json& j) { j["pointMin"] = 0.2; }),
+         {"config.json", "pointMin", "0.1"}},
+        {"a tug bar that cannot be won", Edit("data/config.json", [](json& j) { j["pointMax"] = 0.85; }),
+         {"config.json", "pointMax", "0.9"}},
+        {"a tug bar that never drains", Edit("data/config.json", [](json& j) { j["detadistanceAuto"] = 0.0; }),
+         {"config.json", "detadistanceAuto"}},
         {"a list entry beyond 32 bits", Edit("data/gold_reward.json", [](json& j) { j["gold"][2] = -4294967296LL; }),
          {"gold_reward.json", "gold[2]", "out of range"}},
         {"a piece parameter beyond 32 bits",

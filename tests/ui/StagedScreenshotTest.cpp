@@ -65,6 +65,20 @@ TEST(StagedScreenshot, TheCookieScreenShowsTheCookieOnItsTin) {
     EXPECT_GT(tin[0], 2 * tin[1]) << "red tin round it";
 }
 
+// The tug screen: the dark hole across the track, the rival team in red beyond it, the bar at the top.
+TEST(StagedScreenshot, TheTugScreenShowsTheHoleBetweenTheTeams) {
+    Picture picture;
+    StageAndPicture("tug", picture);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const unsigned char* hole = picture.at(picture.width * 3 / 4, picture.height / 2 + 20);
+    EXPECT_LT(hole[0] + hole[1] + hole[2], 150) << "the hole is dark";
+    int red = 0;
+    for (int y = picture.height / 4; y < picture.height * 2 / 5; ++y)
+        for (int x = picture.width * 3 / 5; x < picture.width; ++x)
+            if (const unsigned char* p = picture.at(x, y); p[0] > 150 && p[1] < 90 && p[2] < 90) ++red;
+    EXPECT_GT(red, 500) << "the rival team beyond it";
+}
+
 TEST(StagedScreenshot, AnUnknownScreenOrOneWithTheDemoIsRefused) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--screen", "shop"}, {"--screen", "win", "--demo"}}) {
         auto r = ProcessRunner().Run(args);

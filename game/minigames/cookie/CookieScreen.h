@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
+#include "game/minigames/station/InstalledScreen.h"
+
 namespace Doll {
 
-// What the cookie game shows on its screen; the screen of the game scene implements it and registers itself.
-// Without one (a bare engine in a test) the game plays unseen.
-class CookieScreen {
+// What the cookie game shows on its screen.
+class CookieScreen : public InstalledScreen<CookieScreen> {
 public:
     virtual ~CookieScreen() = default;
 
@@ -17,10 +18,6 @@ public:
     // The win banner on a win; the countdown stops either way.
     virtual void OnWin(bool iswin) = 0;
     virtual void HideScreen() = 0;
-
-    static CookieScreen* Current();
-    // The screen of the scene, or nullptr when it goes.
-    static void Install(CookieScreen* screen);
 };
 
 }  // namespace Doll

@@ -14,4 +14,10 @@ void Cam::SetCam(CamCakeState state) {
     camcurrent = next;
 }
 
+void Cam::Off() {
+    for (const auto& ref : caminfo)
+        if (Platform::GameObject* cam = ref.Get()) cam->SetActive(false);
+    camcurrent.Reset();
+}
+
 }  // namespace Doll

@@ -19,6 +19,8 @@ public:
     // new one is switched off first, so that activating it makes it the most recent.
     void SetCam(CamCakeState state);
     void Play() { SetCam(CamCakeState::Playing); }
+    // Every camera of the station off, for a station that stays in the course once its game is over.
+    void Off();
 };
 
 }  // namespace Doll

@@ -20,6 +20,7 @@
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/JumpToGlass.h"
 #include "game/hazards/SawTrap.h"
+#include "game/minigames/tug/TugController.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
@@ -35,7 +36,7 @@ namespace {
 // Where a runner can go on a built course, on a grid of cells a quarter unit apart: a cell is open where its
 // centre stands on ground or on solid glass and a runner's body there meets no obstacle, no laser and no saw
 // blade (a moving blade anywhere on its rail). A runner walks between open neighbouring cells and is thrown
-// by a bridge's jump trigger to its landing point.
+// by a bridge's jump trigger to its landing point. A tug of war's hole is crossed after the tug, closed.
 class CourseMap {
 public:
     static constexpr float kCell = 0.25f;
@@ -44,6 +45,9 @@ public:
     static constexpr float kBladeRadius = 0.5f;
 
     CourseMap(float zFrom, float zTo) : z0_(zFrom), columns_(Index(kHalfWidth) + 1), rows_(Row(zTo) + 1) {
+        for (TugController* tug : Platform::FindObjectsOfType<TugController>())
+            if (Platform::GameObject* lid = tug->groundUp.Get()) lid->transform().SetLocalPosition(glm::vec3(0.0f));
+        Physics::SyncTransforms();
         for (SawTrap* saw : Platform::FindObjectsOfType<SawTrap>()) {
             if (saw->isMoving && saw->tran_points.size() >= 2)
                 blades_.push_back({saw->tran_points[0]->position(), saw->tran_points[1]->position()});

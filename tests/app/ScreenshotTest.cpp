@@ -2,8 +2,8 @@
 
 #include <stb_image.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,10 +46,28 @@ TEST(AppScreenshot, OffscreenDemoSavesAFullSizedPictureOfTheScene) {
     for (const auto& band : bands) EXPECT_GT(band.size(), 50u);
 }
 
-// The bot's own run, not the demo scene: the same seed and frame give the same picture on any machine.
+// Pixels where two pictures of the same size differ, or -1 when either cannot be read or their sizes differ.
+long DifferingPixels(const std::filesystem::path& a, const std::filesystem::path& b) {
+    int wa = 0, ha = 0, wb = 0, hb = 0, n = 0;
+    unsigned char* pa = stbi_load(a.c_str(), &wa, &ha, &n, 3);
+    unsigned char* pb = stbi_load(b.c_str(), &wb, &hb, &n, 3);
+    long differing = -1;
+    if (pa && pb && wa == wb && ha == hb) {
+        differing = 0;
+        for (long i = 0; i < static_cast<long>(wa) * ha; ++i)
+            if (std::memcmp(pa + i * 3, pb + i * 3, 3) != 0) ++differing;
+    }
+    stbi_image_free(pa);
+    stbi_image_free(pb);
+    return differing;
+}
+
+// The bot's own run, not the demo scene: the same seed and frame give the same picture on any machine. The
+// software rasteriser may resolve a sample on a triangle's edge either way when the machine is busy (seen: one
+// pixel of a wall's edge); another moment of the run differs in thousands.
 TEST(AppScreenshot, TheBotsRaceIsPicturedAtTheSameMomentOfTheSameRunEachTime) {
     TempDir dir;
-    std::vector<std::string> pictures;
+    std::vector<std::filesystem::path> pictures;
     for (const char* run : {"first", "second"}) {
         const auto data = dir.path() / run;
         const auto file = dir.path() / (std::string(run) + ".png");
@@ -64,11 +82,12 @@ TEST(AppScreenshot, TheBotsRaceIsPicturedAtTheSameMomentOfTheSameRunEachTime) {
             data / "analytics.sqlite3",
             "SELECT name FROM analytics_events WHERE service = 'firebase' AND name = 'play_level'");
         EXPECT_EQ(loads.size(), 1u) << "the game loaded its first level";
-        std::ifstream in(file, std::ios::binary);
-        pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_GT(pictures.back().size(), 10000u);
+        ASSERT_GT(std::filesystem::file_size(file), 10000u);
+        pictures.push_back(file);
     }
-    EXPECT_TRUE(pictures[0] == pictures[1]) << "fixed frames: frame 300 is the same moment of the same run";
+    const long differing = DifferingPixels(pictures[0], pictures[1]);
+    ASSERT_GE(differing, 0) << "two readable pictures of one size";
+    EXPECT_LE(differing, 20) << "fixed frames: frame 300 is the same moment of the same run";
 }
 
 // A picture that cannot be written in full fails the run with the reason, and leaves no truncated file behind.

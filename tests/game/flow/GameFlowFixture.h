@@ -11,6 +11,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/SdkHost.h"
+#include "platform/util/Random.h"
 #include "services/ServiceSettings.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/SimulationSystems.h"
@@ -18,12 +19,17 @@
 namespace DollTest {
 
 // Boots the game's own scenes headless: start-up scene, remote configuration (a missing file: defaults),
-// then the game scene with level 0 loaded. Each test gets a fresh store and a fresh data directory.
+// then the game scene with level 0 loaded. Each test gets a fresh store, a fresh data directory and the same
+// random draws, so a test plays the same crowd and the same doll every time it runs.
 class GameFlowFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr uint32_t kRandomSeed = 1;
 
-    void SetUp() override { Boot(); }
+    void SetUp() override {
+        Platform::Random::InitState(kRandomSeed);
+        Boot();
+    }
     void TearDown() override {
         engine_.reset();
         Platform::PlayerPrefs::Close();

@@ -51,6 +51,8 @@ glm::quat SlerpQuat(const glm::quat& a, const glm::quat& b, float k) { return gl
 Animator::Animator() = default;
 
 Animator::~Animator() {
+    // The subtree may be going too: the holder is forgotten, and a read left behind finds none.
+    if (poseHeld_ && gameObject()) transform().ForgetPoseHolder();
     if (AnimationSystem* s = Engine::FindCurrent<AnimationSystem>()) s->Unregister(this);
 }
 
@@ -64,6 +66,7 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    SettlePose();  // the held pose belongs to the old controller's clips
     controller_ = std::move(controller);
     Compile();
 }
@@ -110,6 +113,7 @@ void Animator::CompileRoutes(const std::vector<AnimatorTransition>& transitions)
 }
 
 void Animator::Rebind() {
+    SettlePose();
     // Put the bones back in their bind pose before taking a new one.
     for (const Bone& b : bones_)
         if (GameObject* o = b.object.Get()) {
@@ -162,6 +166,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    SettlePose();
     if (AnimationSystem* s = Engine::FindCurrent<AnimationSystem>()) s->Unregister(this);
 }
 
@@ -496,7 +501,22 @@ void Animator::Tick(float dt) {
         TryTransitions(prev);
         if (!self) return;
     }
-    WritePose();
+    if (bones_.empty() || current_.state < 0) return;
+    heldPose_.current = current_;
+    const bool blend = inTransition_ && next_.state >= 0 && transitionDuration_ > 0.0f;
+    heldPose_.next = blend ? next_ : Playback{};
+    heldPose_.weight = blend ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 0.0f;
+    if (!poseHeld_) {
+        poseHeld_ = true;
+        transform().HoldPose(*this);
+    }
+}
+
+void Animator::SettlePose() {
+    if (!poseHeld_) return;
+    poseHeld_ = false;
+    transform().ReleasePose();
+    WritePose(heldPose_);
 }
 
 void Animator::Sample(int state, float time, std::vector<Pose>& out) const {
@@ -525,12 +545,11 @@ void Animator::Sample(int state, float time, std::vector<Pose>& out) const {
     }
 }
 
-void Animator::WritePose() {
-    if (bones_.empty() || current_.state < 0) return;
-    Sample(current_.state, current_.time, poseA_);
-    if (inTransition_ && next_.state >= 0 && transitionDuration_ > 0.0f) {
-        Sample(next_.state, next_.time, poseB_);
-        const float w = std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f);
+void Animator::WritePose(const PoseKey& key) {
+    Sample(key.current.state, key.current.time, poseA_);
+    if (key.next.state >= 0) {
+        Sample(key.next.state, key.next.time, poseB_);
+        const float w = key.weight;
         for (size_t i = 0; i < poseA_.size(); ++i) {
             poseA_[i].position = LerpVec(poseA_[i].position, poseB_[i].position, w);
             poseA_[i].rotation = glm::slerp(poseA_[i].rotation, poseB_[i].rotation, w);

@@ -79,6 +79,8 @@ void Animator::Compile() {
     routes_.clear();
     routesOfState_.clear();
     conditionParameters_.clear();
+    timedState_.clear();
+    quietState_ = -1;
     current_ = {};
     next_ = {};
     inTransition_ = false;
@@ -97,9 +99,14 @@ void Animator::Compile() {
         clipOfState_.push_back(clip);
     }
     CompileRoutes(c.anyStateTransitions);
+    const auto timed = [](const std::vector<AnimatorTransition>& list) {
+        return std::any_of(list.begin(), list.end(), [](const AnimatorTransition& t) { return t.hasExitTime; });
+    };
+    const bool anyTimed = timed(c.anyStateTransitions);
     for (const AnimatorState& state : c.states) {
         routesOfState_.push_back(routes_.size());
         CompileRoutes(state.transitions);
+        timedState_.push_back(anyTimed || timed(state.transitions));
     }
     if (gameObject()) Rebind();
 }
@@ -202,7 +209,9 @@ void Animator::SetValue(int index, float value, const char* op, std::string_view
         Missing("parameter", name);
         return;
     }
-    values_[static_cast<size_t>(index)] = value;
+    float& slot = values_[static_cast<size_t>(index)];
+    if (slot != value) ++valuesVersion_;
+    slot = value;
 }
 
 void Animator::SetBool(std::string_view name, bool v) { SetValue(ParameterIndex(name), v ? 1.0f : 0.0f, "SetBool", name); }
@@ -444,12 +453,18 @@ bool Animator::ConditionsHold(const AnimatorTransition& t, const Route& r) const
 void Animator::ConsumeTriggers(const AnimatorTransition& t, const Route& r) {
     for (size_t k = 0; k < t.conditions.size(); ++k) {
         const int i = conditionParameters_[r.firstCondition + k];
-        if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
+        if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger &&
+            values_[static_cast<size_t>(i)] != 0.0f) {
             values_[static_cast<size_t>(i)] = 0.0f;
+            ++valuesVersion_;
+        }
     }
 }
 
 bool Animator::TryTransitions(float prev) {
+    // Conditions read only the parameters: unchanged, and with no exit time to pass, they decide as before.
+    const bool timed = timedState_[static_cast<size_t>(current_.state)];
+    if (!timed && current_.state == quietState_ && valuesVersion_ == quietValues_) return false;
     const float now = Normalized(current_);
     const AnimationClip* clip = ClipOf(current_.state);
     const bool loop = clip && clip->loop;
@@ -475,6 +490,8 @@ bool Animator::TryTransitions(float prev) {
     const auto& own = controller_->states[static_cast<size_t>(current_.state)].transitions;
     for (size_t i = 0; i < own.size(); ++i)
         if (attempt(own[i], routes_[first + i], false)) return true;
+    quietState_ = current_.state;
+    quietValues_ = valuesVersion_;
     return false;
 }
 

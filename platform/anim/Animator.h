@@ -176,6 +176,13 @@ private:
     std::vector<Route> routes_;
     std::vector<size_t> routesOfState_;
     std::vector<int> conditionParameters_;
+    // Per state: whether a transition out of it (any-state ones included) waits for an exit time.
+    std::vector<bool> timedState_;
+    // Grows when a parameter's value changes. A state whose transitions wait for no exit time, left at
+    // (quietState_, quietValues_) with no transition taken, takes none until one of them changes.
+    uint64_t valuesVersion_ = 0;
+    int quietState_ = -1;
+    uint64_t quietValues_ = 0;
     bool bound_ = false;
 
     Playback current_;

@@ -51,6 +51,8 @@ glm::quat SlerpQuat(const glm::quat& a, const glm::quat& b, float k) { return gl
 Animator::Animator() = default;
 
 Animator::~Animator() {
+    // The subtree may be going too: the holder is forgotten, and a read left behind finds none.
+    if (poseHeld_ && gameObject()) transform().ForgetPoseHolder();
     if (AnimationSystem* s = Engine::FindCurrent<AnimationSystem>()) s->Unregister(this);
 }
 
@@ -64,6 +66,7 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    SettlePose();  // the held pose belongs to the old controller's clips
     controller_ = std::move(controller);
     Compile();
 }
@@ -76,6 +79,8 @@ void Animator::Compile() {
     routes_.clear();
     routesOfState_.clear();
     conditionParameters_.clear();
+    timedState_.clear();
+    quietState_ = -1;
     current_ = {};
     next_ = {};
     inTransition_ = false;
@@ -94,9 +99,14 @@ void Animator::Compile() {
         clipOfState_.push_back(clip);
     }
     CompileRoutes(c.anyStateTransitions);
+    const auto timed = [](const std::vector<AnimatorTransition>& list) {
+        return std::any_of(list.begin(), list.end(), [](const AnimatorTransition& t) { return t.hasExitTime; });
+    };
+    const bool anyTimed = timed(c.anyStateTransitions);
     for (const AnimatorState& state : c.states) {
         routesOfState_.push_back(routes_.size());
         CompileRoutes(state.transitions);
+        timedState_.push_back(anyTimed || timed(state.transitions));
     }
     if (gameObject()) Rebind();
 }
@@ -110,6 +120,7 @@ void Animator::CompileRoutes(const std::vector<AnimatorTransition>& transitions)
 }
 
 void Animator::Rebind() {
+    SettlePose();
     // Put the bones back in their bind pose before taking a new one.
     for (const Bone& b : bones_)
         if (GameObject* o = b.object.Get()) {
@@ -162,6 +173,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    SettlePose();
     if (AnimationSystem* s = Engine::FindCurrent<AnimationSystem>()) s->Unregister(this);
 }
 
@@ -197,7 +209,9 @@ void Animator::SetValue(int index, float value, const char* op, std::string_view
         Missing("parameter", name);
         return;
     }
-    values_[static_cast<size_t>(index)] = value;
+    float& slot = values_[static_cast<size_t>(index)];
+    if (slot != value) ++valuesVersion_;
+    slot = value;
 }
 
 void Animator::SetBool(std::string_view name, bool v) { SetValue(ParameterIndex(name), v ? 1.0f : 0.0f, "SetBool", name); }
@@ -439,12 +453,18 @@ bool Animator::ConditionsHold(const AnimatorTransition& t, const Route& r) const
 void Animator::ConsumeTriggers(const AnimatorTransition& t, const Route& r) {
     for (size_t k = 0; k < t.conditions.size(); ++k) {
         const int i = conditionParameters_[r.firstCondition + k];
-        if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
+        if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger &&
+            values_[static_cast<size_t>(i)] != 0.0f) {
             values_[static_cast<size_t>(i)] = 0.0f;
+            ++valuesVersion_;
+        }
     }
 }
 
 bool Animator::TryTransitions(float prev) {
+    // Conditions read only the parameters: unchanged, and with no exit time to pass, they decide as before.
+    const bool timed = timedState_[static_cast<size_t>(current_.state)];
+    if (!timed && current_.state == quietState_ && valuesVersion_ == quietValues_) return false;
     const float now = Normalized(current_);
     const AnimationClip* clip = ClipOf(current_.state);
     const bool loop = clip && clip->loop;
@@ -470,6 +490,8 @@ bool Animator::TryTransitions(float prev) {
     const auto& own = controller_->states[static_cast<size_t>(current_.state)].transitions;
     for (size_t i = 0; i < own.size(); ++i)
         if (attempt(own[i], routes_[first + i], false)) return true;
+    quietState_ = current_.state;
+    quietValues_ = valuesVersion_;
     return false;
 }
 
@@ -496,7 +518,22 @@ void Animator::Tick(float dt) {
         TryTransitions(prev);
         if (!self) return;
     }
-    WritePose();
+    if (bones_.empty() || current_.state < 0) return;
+    heldPose_.current = current_;
+    const bool blend = inTransition_ && next_.state >= 0 && transitionDuration_ > 0.0f;
+    heldPose_.next = blend ? next_ : Playback{};
+    heldPose_.weight = blend ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 0.0f;
+    if (!poseHeld_) {
+        poseHeld_ = true;
+        transform().HoldPose(*this);
+    }
+}
+
+void Animator::SettlePose() {
+    if (!poseHeld_) return;
+    poseHeld_ = false;
+    transform().ReleasePose();
+    WritePose(heldPose_);
 }
 
 void Animator::Sample(int state, float time, std::vector<Pose>& out) const {
@@ -525,12 +562,11 @@ void Animator::Sample(int state, float time, std::vector<Pose>& out) const {
     }
 }
 
-void Animator::WritePose() {
-    if (bones_.empty() || current_.state < 0) return;
-    Sample(current_.state, current_.time, poseA_);
-    if (inTransition_ && next_.state >= 0 && transitionDuration_ > 0.0f) {
-        Sample(next_.state, next_.time, poseB_);
-        const float w = std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f);
+void Animator::WritePose(const PoseKey& key) {
+    Sample(key.current.state, key.current.time, poseA_);
+    if (key.next.state >= 0) {
+        Sample(key.next.state, key.next.time, poseB_);
+        const float w = key.weight;
         for (size_t i = 0; i < poseA_.size(); ++i) {
             poseA_[i].position = LerpVec(poseA_[i].position, poseB_[i].position, w);
             poseA_[i].rotation = glm::slerp(poseA_[i].rotation, poseB_[i].rotation, w);

@@ -39,15 +39,17 @@ enum class AnimatorUpdateMode : uint8_t { Normal, UnscaledTime };
 // Plays an AnimatorController on the bone rig under its object (bones are found by name, or by a/b/c path,
 // among the object's descendants). Each frame (AnimationSystem, after the routines) it advances the current
 // state, fires the animation events it passes, takes the first transition whose conditions hold (any-state
-// transitions first), cross-fades, and writes the bones' local poses. Channels a state's clip does not key
-// return to the pose the bones had when bound.
+// transitions first), cross-fades, and holds the bones' new local poses back until a pose under the object is
+// first read or written (Transform::HoldPose): a rig no camera sees and no rule looks at costs no sampling.
+// The pose then written is the one of that update, whatever has been played since. Channels a state's clip
+// does not key return to the pose the bones had when bound.
 //
 // Events reach (1) the handlers added with AddEventHandler for that name and (2) every component of the object
 // that implements AnimationEventReceiver. Triggers stay set until a transition uses them or ResetTrigger.
 // Play and CrossFade take effect at once and always start the state from the given normalised time. When the
 // object is deactivated and activated again the animator restarts in the default state (parameters are kept)
 // unless keepAnimatorStateOnDisable is set.
-class Animator : public Component {
+class Animator : public Component, private HeldPose {
 public:
     Animator();
     ~Animator() override;
@@ -123,6 +125,12 @@ private:
         Pose bind;
         bool position = false, rotation = false, scale = false;  // channels some clip keys
     };
+    // What the last update left to pose: the states and times sampled, and the cross-fade's weight.
+    struct PoseKey {
+        Playback current;
+        Playback next;
+        float weight = 0.0f;  // of `next`; 0 outside a cross-fade
+    };
     struct Handler {
         int id;
         std::string name;
@@ -150,7 +158,8 @@ private:
     bool TryTransitions(float prevNormalized);
     void StartTransition(int destination, float seconds, float offset);
     void Sample(int state, float time, std::vector<Pose>& out) const;
-    void WritePose();
+    void WritePose(const PoseKey& key);
+    void SettlePose() override;
     int ParameterIndex(std::string_view name) const;
     int ParameterIndex(int id) const;
     void SetValue(int index, float value, const char* op, std::string_view name);
@@ -167,6 +176,13 @@ private:
     std::vector<Route> routes_;
     std::vector<size_t> routesOfState_;
     std::vector<int> conditionParameters_;
+    // Per state: whether a transition out of it (any-state ones included) waits for an exit time.
+    std::vector<bool> timedState_;
+    // Grows when a parameter's value changes. A state whose transitions wait for no exit time, left at
+    // (quietState_, quietValues_) with no transition taken, takes none until one of them changes.
+    uint64_t valuesVersion_ = 0;
+    int quietState_ = -1;
+    uint64_t quietValues_ = 0;
     bool bound_ = false;
 
     Playback current_;
@@ -182,6 +198,8 @@ private:
     int nextHandlerId_ = 1;
     mutable std::vector<std::string> warned_;
     std::vector<Pose> poseA_, poseB_;
+    PoseKey heldPose_;
+    bool poseHeld_ = false;
 };
 
 }  // namespace Platform

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +44,9 @@ struct ColliderNode {
     glm::vec3 builtScale{1.0f};
     int layer = 0;
     std::string tag;  // its object's tag when last indexed
+    // The hooks of its object and its body's object, as of GameObject::hookChanges() == hooksSeen.
+    mutable uint8_t hooks = 0;
+    mutable uint64_t hooksSeen = UINT64_MAX;
     bool trigger = false;
     bool concave = false;
     float volume = 0.0f;
@@ -86,6 +89,12 @@ struct BodyNode {
 
 using PairKey = std::pair<uint64_t, uint64_t>;
 
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const {
+        return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+};
+
 struct PairState {
     ObjRef<Collider> a, b;
     bool trigger = false;
@@ -125,7 +134,9 @@ struct PhysicsSystem::Impl {
 
     std::vector<std::unique_ptr<detail::ColliderNode>> colliders;
     std::vector<std::unique_ptr<detail::BodyNode>> bodies;
-    std::map<detail::PairKey, detail::PairState> pairs;
+    // Looked up for every contact of every step: hashed. Their exits are delivered in key order, as a walk
+    // of ordered pairs would make them.
+    std::unordered_map<detail::PairKey, detail::PairState, detail::PairKeyHash> pairs;
     // Colliders by their object's tag, for the casts that care about one tag only (few tags are in use).
     struct Tagged {
         std::string tag;
@@ -181,6 +192,7 @@ struct PhysicsSystem::Impl {
     bool ObjectAwake(const detail::ColliderNode& n) const;
     void GatherContacts(std::vector<detail::ContactEvent>& events);
     void EndPairsOf(const Collider& c, std::vector<detail::ContactEvent>& events);
+    static void SortExits(std::vector<detail::ContactEvent>& events, size_t first);
     void Deliver(const std::vector<detail::ContactEvent>& events);
     void DeliverSide(Collider& self, Rigidbody* selfRb, Collider& other, Rigidbody* otherRb,
                      const detail::ContactEvent& e, bool sideA);

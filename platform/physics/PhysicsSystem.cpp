@@ -269,6 +269,7 @@ void PhysicsSystem::Impl::Attach(ColliderNode& n) {
     if (!n.shape) BuildShape(n);
     BodyNode* b = FindBody(*n.collider);
     n.body = b;
+    n.hooksSeen = UINT64_MAX;  // its body's object may be another
     n.childIndex = -1;
     n.version = n.collider->transform().worldVersion();
     if (!n.shape) return;  // an empty mesh: registered, nothing to collide with
@@ -751,6 +752,7 @@ void PhysicsSystem::Impl::GatherContacts(std::vector<ContactEvent>& events) {
             }
         }
     }
+    const size_t firstExit = events.size();
     for (auto it = pairs.begin(); it != pairs.end();) {
         PairState& s = it->second;
         if (s.seenStep == steps) {
@@ -780,10 +782,17 @@ void PhysicsSystem::Impl::GatherContacts(std::vector<ContactEvent>& events) {
         events.push_back(std::move(e));
         it = pairs.erase(it);
     }
+    SortExits(events, firstExit);
+}
+
+void PhysicsSystem::Impl::SortExits(std::vector<ContactEvent>& events, size_t first) {
+    std::sort(events.begin() + static_cast<std::ptrdiff_t>(first), events.end(),
+              [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
 }
 
 void PhysicsSystem::Impl::EndPairsOf(const Collider& c, std::vector<ContactEvent>& events) {
     const uint64_t k = detail::HandleKey(&c);
+    const size_t firstExit = events.size();
     for (auto it = pairs.begin(); it != pairs.end();) {
         if (it->first.first != k && it->first.second != k) {
             ++it;
@@ -800,6 +809,7 @@ void PhysicsSystem::Impl::EndPairsOf(const Collider& c, std::vector<ContactEvent
         events.push_back(std::move(e));
         it = pairs.erase(it);
     }
+    SortExits(events, firstExit);
 }
 
 void PhysicsSystem::Impl::Deliver(const std::vector<ContactEvent>& events) {
@@ -869,10 +879,15 @@ bool PhysicsSystem::Impl::HearsTriggers(const btCollisionObject* o) const {
 }
 
 bool PhysicsSystem::Impl::Handled(const ColliderNode& n, uint8_t hooks) {
-    const GameObject* own = n.collider->gameObject();
-    if (ObjectHandles(*own, hooks)) return true;
-    const GameObject* bodyObject = n.body ? n.body->rb->gameObject() : nullptr;
-    return bodyObject && bodyObject != own && ObjectHandles(*bodyObject, hooks);
+    // Asked for every trigger pair of every step: the answer is kept until some object's hooks change.
+    if (n.hooksSeen != GameObject::hookChanges()) {
+        const GameObject* own = n.collider->gameObject();
+        const GameObject* bodyObject = n.body ? n.body->rb->gameObject() : nullptr;
+        n.hooks = own->componentHooks();
+        if (bodyObject && bodyObject != own) n.hooks |= bodyObject->componentHooks();
+        n.hooksSeen = GameObject::hookChanges();
+    }
+    return (n.hooks & hooks) != 0;
 }
 
 void PhysicsSystem::Impl::DeliverSide(Collider& self, Rigidbody* selfRb, Collider& other, Rigidbody* otherRb,

@@ -6,6 +6,8 @@ namespace Platform {
 
 GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
 
+uint64_t GameObject::hookChanges_ = 0;
+
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name) { return World::Current().activeScene().CreateObject(std::move(name)); }
@@ -23,6 +25,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     raw->gameObject_ = this;
     raw->hooks_ = hooks;
     componentHooks_ |= hooks;
+    ++hookChanges_;
     components_.push_back(std::move(component));
     scene_->world().Register(raw, executionOrder);
 }

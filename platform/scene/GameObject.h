@@ -98,6 +98,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // The ComponentHook bits its components handle, together.
     uint8_t componentHooks() const { return componentHooks_; }
+    // Grows whenever any object's componentHooks() change, for those that keep them at hand.
+    static uint64_t hookChanges() { return hookChanges_; }
 
 private:
     friend class Scene;
@@ -126,6 +128,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     uint8_t componentHooks_ = 0;
+    static uint64_t hookChanges_;
 };
 
 template <class T>

@@ -14,6 +14,7 @@ uint64_t Transform::trackedChanges_ = 0;
 uint64_t Transform::localChanges_ = 0;
 
 uint64_t Transform::worldVersion() const {
+    Settle();
     uint64_t v = localVersion_;
     for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->localVersion_);
     return v;
@@ -72,23 +73,27 @@ glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up)
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation()); }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    Settle();
     localPosition_ = p;
     MarkWorldDirty();
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
+    Settle();
     localRotation_ = glm::normalize(r);
     MarkWorldDirty();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+    Settle();
     localScale_ = s;
     MarkWorldDirty();
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
+    Settle();
     if (worldDirty_) {
         // Translation * rotation * scale, composed directly (the same values as the three matrix products).
         glm::mat4 local = glm::mat4_cast(localRotation_);
@@ -107,12 +112,16 @@ glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Transform::rotation() const {
+    Settle();
     return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    Settle();
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
@@ -126,6 +135,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(deg
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
     // One change for the whole subtree, where SetPosition and SetRotation would make two.
+    Settle();
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * r : r);
     MarkWorldDirty();
@@ -143,7 +153,7 @@ void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     const glm::quat q = Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        SetLocalRotation(localRotation_ * q);
+        SetLocalRotation(localRotation() * q);
     else
         SetRotation(q * rotation());
 }
@@ -204,6 +214,30 @@ void Transform::MarkSubtreeDirty() {
         if (!child->worldDirty_) child->MarkSubtreeDirty();
 }
 
+void Transform::HoldPose(HeldPose& source) {
+    poseHolder_ = &source;
+    MarkPoseHeld(true);
+}
+
+void Transform::ReleasePose() {
+    poseHolder_ = nullptr;
+    // Still under another holder: the marks stay for it.
+    if (!(parent_ && parent_->poseHeld_)) MarkPoseHeld(false);
+}
+
+void Transform::MarkPoseHeld(bool held) {
+    poseHeld_ = held;
+    for (Transform* child : children_)
+        if (held || !child->poseHolder_) child->MarkPoseHeld(held);
+}
+
+void Transform::SettleHeldPoses() const {
+    // Outermost first: a pose held further down is relative to the poses above it.
+    if (parent_ && parent_->poseHeld_) parent_->SettleHeldPoses();
+    if (poseHolder_) poseHolder_->SettlePose();  // releases the subtree
+    poseHeld_ = false;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
     if (trackedBelow_) parent_->AddTrackedBelow(-static_cast<int64_t>(trackedBelow_));
@@ -215,6 +249,7 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    Settle();
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
@@ -231,6 +266,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localPosition_ = newParent ? glm::vec3(newParent->worldToLocalMatrix() * glm::vec4(worldPos, 1.0f)) : worldPos;
     }
     MarkWorldDirty();
+    // Under a held pose the new branch is held with it.
+    if (newParent && newParent->poseHeld_) MarkPoseHeld(true);
     owner_->OnParentChanged();
 }
 

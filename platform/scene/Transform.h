@@ -13,6 +13,16 @@ class GameObject;
 
 enum class Space { World, Self };
 
+// What holds back the local poses of a subtree until someone reads them (an animator whose bones no camera
+// and no rule has looked at since it last advanced): SettlePose writes them and lets go of the subtree.
+class HeldPose {
+public:
+    virtual void SettlePose() = 0;
+
+protected:
+    ~HeldPose() = default;
+};
+
 // Position, rotation and scale of a GameObject within its parent. Axes: +x right, +y up, +z forward;
 // Euler angles are degrees applied z, then x, then y.
 class Transform {
@@ -21,9 +31,18 @@ public:
 
     GameObject* gameObject() const { return owner_; }
 
-    glm::vec3 localPosition() const { return localPosition_; }
-    glm::quat localRotation() const { return localRotation_; }
-    glm::vec3 localScale() const { return localScale_; }
+    glm::vec3 localPosition() const {
+        Settle();
+        return localPosition_;
+    }
+    glm::quat localRotation() const {
+        Settle();
+        return localRotation_;
+    }
+    glm::vec3 localScale() const {
+        Settle();
+        return localScale_;
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalPosition(const glm::vec3& p);
     void SetLocalRotation(const glm::quat& r);
@@ -77,6 +96,15 @@ public:
     void Untrack();
     static uint64_t trackedChanges() { return trackedChanges_; }
 
+    // Poses held back (see HeldPose): Hold marks this transform's subtree as posed by `source`, which this
+    // transform keeps; any read or write of a pose in the subtree first has every holder above it settle.
+    // Release unmarks the subtree (leaving alone subtrees of holders further down) and forgets the source.
+    void HoldPose(HeldPose& source);
+    void ReleasePose();
+    // The holder goes without settling (its subtree may be going with it): reads below find no holder.
+    void ForgetPoseHolder() { poseHolder_ = nullptr; }
+    bool poseHeld() const { return poseHeld_; }
+
     static glm::quat Euler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
@@ -92,6 +120,11 @@ private:
     }
     void AddTrackedBelow(int64_t count);
     void DetachFromParent();
+    void Settle() const {
+        if (poseHeld_) SettleHeldPoses();
+    }
+    void SettleHeldPoses() const;
+    void MarkPoseHeld(bool held);
 
     // One count each for the process, so that every mirror may compare with them.
     static uint64_t trackedChanges_;
@@ -109,6 +142,8 @@ private:
     uint64_t localVersion_ = 0;  // localChanges_ at the last local change
     uint32_t trackers_ = 0;
     uint32_t trackedBelow_ = 0;  // trackers of this transform and its descendants
+    HeldPose* poseHolder_ = nullptr;  // on the root of a held subtree
+    mutable bool poseHeld_ = false;   // somewhere above (or here) a pose is held
 };
 
 }  // namespace Platform

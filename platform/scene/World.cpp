@@ -206,6 +206,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != list.end()) list.erase(it);
     owner->componentHooks_ = 0;
     for (const auto& other : list) owner->componentHooks_ |= other->hooks_;
+    ++GameObject::hookChanges_;
     ++deadEntries_;
 }
 

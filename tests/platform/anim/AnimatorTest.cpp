@@ -45,6 +45,16 @@ std::shared_ptr<AnimatorController> RunnerController() {
     return c;
 }
 
+// Two held poses of the arm: down (0°) and up (90° about z).
+std::shared_ptr<AnimatorController> ArmController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddClip("Down", 1.0f, true).RotationKey("ArmL", 0.0f, {0, 0, 0});
+    c->AddClip("Up", 1.0f, true).RotationKey("ArmL", 0.0f, {0, 0, 90});
+    c->AddState("Down", "Down");
+    c->AddState("Up", "Up");
+    return c;
+}
+
 std::vector<std::string> g_heard;
 
 // Hears the animation events of its object by name.
@@ -126,11 +136,7 @@ TEST_F(AnimatorTest, AControllerRunsThroughItsTransitionsAndEvents) {
 }
 
 TEST_F(AnimatorTest, CrossFadeBlendsThePoses) {
-    auto c = std::make_shared<AnimatorController>();
-    c->AddClip("Down", 1.0f, true).RotationKey("ArmL", 0.0f, {0, 0, 0});
-    c->AddClip("Up", 1.0f, true).RotationKey("ArmL", 0.0f, {0, 0, 90});
-    c->AddState("Down", "Down");
-    c->AddState("Up", "Up");
+    auto c = ArmController();
     GameObject* root = Rig();
     auto* anim = root->AddComponent<Animator>();
     anim->SetController(c);
@@ -149,6 +155,53 @@ TEST_F(AnimatorTest, CrossFadeBlendsThePoses) {
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo().normalizedTime, kFrame, 1e-4f);
     anim->Play("Up", 0, 0.5f);
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-5f);
+}
+
+// Bones are posed when a pose under the animator is first read or written, with the pose of the update
+// that advanced it: what was played since, what was cached below, what was written over them and what
+// goes with the animator all see what eager posing would have shown.
+TEST_F(AnimatorTest, HeldPosesAreTheUpdatesWhenFirstReadOrWritten) {
+    auto c = ArmController();
+    GameObject* root = Rig();
+    Transform& arm = *root->transform().Find("Body/ArmL");
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform().SetParent(&arm, false);
+    hand->transform().SetLocalPosition({1, 0, 0});
+    auto* anim = root->AddComponent<Animator>();
+    anim->SetController(c);
+    Step(1, kFrame);
+    const glm::vec3 down = hand->transform().position();  // cached below the arm
+    EXPECT_NEAR(down.x, 1.3f, 1e-4f);
+
+    // Up is played and updated; Down is played after the update: the arm reads Up.
+    anim->Play("Up");
+    Step(1, kFrame);
+    anim->Play("Down");
+    const glm::vec3 up = hand->transform().position();
+    EXPECT_NEAR(up.x, 0.3f, 1e-4f);
+    EXPECT_NEAR(up.y, 2.2f, 1e-4f);
+    EXPECT_NEAR(ArmZ(root), 90.0f, 1e-2f);
+
+    // A write after the update (a rule aiming the arm) is not undone by a later read.
+    Step(1, kFrame);  // Down
+    arm.SetLocalRotation(Transform::Euler({0, 0, 45}));
+    EXPECT_NEAR(root->transform().Find("Body")->position().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(ArmZ(root), 45.0f, 1e-2f);
+
+    // A branch attached under a held arm is held with it.
+    anim->Play("Up");
+    Step(1, kFrame);
+    GameObject* ring = GameObject::Create("Ring");
+    ring->transform().SetParent(&hand->transform(), false);
+    EXPECT_NEAR(ring->transform().position().x, 0.3f, 1e-4f);
+
+    // An animator going away leaves its last update's pose, and reads after it find no holder.
+    Step(1, kFrame);
+    anim->Play("Down");
+    Step(1, kFrame);
+    DestroyImmediate(anim);
+    EXPECT_NEAR(ArmZ(root), 0.0f, 1e-2f);
+    EXPECT_NEAR(ring->transform().position().x, 1.3f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, SpeedTimeScaleAndUnscaledMode) {

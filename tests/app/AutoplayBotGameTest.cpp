@@ -245,7 +245,7 @@ TEST_F(AutoplayBotGame, SinksTheMarblesOfTheGateItTakesBySwipingUpTheScreen) {
         Game().currentLevel->gameObject()->GetComponentsInChildren<MarblesController>();
     ASSERT_EQ(stations.size(), 1u);
     const Platform::ObjRef<MarblesController> station(stations.front());
-    AddBot(1);
+    const Autoplay& bot = AddBot(1);
     bool threw = false, won = false;
     for (int f = 0; f < 60 * 240 && reports.empty(); ++f) {
         Step();
@@ -258,6 +258,8 @@ TEST_F(AutoplayBotGame, SinksTheMarblesOfTheGateItTakesBySwipingUpTheScreen) {
     EXPECT_TRUE(threw) << "the runner took a gate and threw";
     EXPECT_TRUE(won);
     EXPECT_TRUE(reports[0].win);
+    // The booster's video just before the gates covers the overlay for a while: the finger waits it out.
+    EXPECT_EQ(bot.directPresses(), 0) << "the overlay took the tap";
 }
 
 }  // namespace

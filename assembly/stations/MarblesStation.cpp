@@ -14,6 +14,7 @@
 #include "game/minigames/marbles/MarblesTemplates.h"
 #include "game/minigames/station/Cam.h"
 #include "game/minigames/station/Enemy.h"
+#include "model/data/ContentReader.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -141,6 +142,17 @@ GameObject* BuildMarblesStation(const PieceParams& p, Transform& parent) {
     arrival->SetSize({width, 3.0f, 1.0f});
     arrival->SetCenter({0, 1.5f, -1.5f});
     return parts.root;
+}
+
+void CheckMarblesStation(const ContentReader& params) {
+    if (!params.Has("targets")) return;
+    const std::vector<int> targets = params.IntList("targets", /*nonEmpty=*/true);
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i] < DoorMarbles::kMinTarget || targets[i] > DoorMarbles::kMaxTarget)
+            params.Fail("targets[" + std::to_string(i) + "]",
+                        "is " + std::to_string(targets[i]) + "; a gate's target must be from " +
+                            std::to_string(DoorMarbles::kMinTarget) + " to " + std::to_string(DoorMarbles::kMaxTarget) +
+                            " marbles");
 }
 
 void RegisterMarblesTemplates(Platform::TemplateStore& store) { store.Register(MarblesTemplates::Ball(), BuildBall); }

@@ -37,8 +37,8 @@ protected:
         host_ = &Platform::SdkHost::Install(*engine_, settings);
         tapper_.emplace(&engine_->System<Platform::InputSystem>().UseScriptedInput());
         canvas_ = Platform::UiFactory::Canvas("Canvas");
-        Platform::UiButton* button =
-            Platform::UiFactory::Button(canvas_->transform(), "Go", {0, 0}, {300, 120}, Platform::Colors::White, "GO", 50);
+        Platform::UiButton* button = Platform::UiFactory::Button(canvas_->transform(), "Go", {0, 0}, {300, 120},
+                                                                 Platform::Colors::White, "GO", 50);
         button->onClick.AddListener([this, button] {
             ++clicks_;
             button->gameObject()->SetActive(false);
@@ -56,7 +56,8 @@ protected:
         for (int f = 0; f < static_cast<int>(seconds / kFrame); ++f) {
             Platform::GameObject* button = ScreenTapper::Button(canvas_->transform(), "Go");
             if (!button) return;
-            tapper_->Press(button, [this] { ++directs_; }, Platform::Time::unscaledTime());
+            tapper_->Press(
+                button, [this] { ++directs_; }, Platform::Time::unscaledTime());
             Frame();
         }
     }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "game/course/PieceKit.h"
 #include "game/flow/Level.h"
+#include "game/hazards/LoseCheck.h"
 #include "game/minigames/marbles/BallMarbles.h"
 #include "game/minigames/marbles/DoorMarbles.h"
 #include "game/minigames/marbles/InputMarble.h"
@@ -99,6 +104,22 @@ TEST_F(MarblesGame, AFullSwipeSinksTheMarbleAndTheTargetWins) {
     EXPECT_TRUE(game->isCompleted());
     EXPECT_EQ(endings, 0);
     EXPECT_EQ(game->countballThrew, 1) << "four marbles never thrown";
+    const glm::vec3 at = Runner().transform().position();
+    Game().Revive();  // a later death elsewhere
+    Step(3);
+    EXPECT_FALSE(game->gameObject()->activeSelf()) << "the won station is not replayed";
+    EXPECT_LT(glm::distance(Runner().transform().position(), at), 0.5f) << "nor is the player sent back to it";
+}
+
+// The station is no checkpoint: a later fall off the course is a fall-out, not a death on the glass bridge.
+TEST_F(MarblesGame, AFallAfterTheStationIsAFallOut) {
+    game->OnTriggerEnter(*Runner().col);
+    Open(0);
+    Throw(0.6f);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(game->isCompleted());
+    LoseCheck::Fall(Runner());
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByFallOut);
 }
 
 TEST_F(MarblesGame, FiveMissesLoseAndTheGuardShoots) {
@@ -113,6 +134,12 @@ TEST_F(MarblesGame, FiveMissesLoseAndTheGuardShoots) {
     Step(3);
     EXPECT_FALSE(game->gameObject()->activeSelf()) << "the station closed; the run goes on past it";
     EXPECT_FALSE(game->isCompleted());
+    // On the track past the gates, not on the lane beside it, from which he would run off into the void.
+    StepSeconds(1.0f);
+    const glm::vec3 at = Runner().transform().position();
+    EXPECT_LT(std::abs(at.x), 4.0f);
+    EXPECT_GT(at.z, game->transform().position().z);
+    EXPECT_GT(at.y, -0.5f) << "standing on the track";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/minigames/tug/EnemyTug.h"
 #include "game/minigames/tug/HoleTug.h"
 #include "game/minigames/tug/TugController.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
 #include "model/data/ChallengeItemType.h"
 #include "model/data/Config.h"
@@ -154,6 +156,23 @@ TEST_F(TugGame, FastTappingDragsTheRivalsIntoTheHoleAndTheRunGoesOn) {
               Runner().playerinfo.dailyChallengeItem.end());
     EXPECT_FALSE(Runner().rig->isKinematic()) << "his own body again";
     EXPECT_NEAR(tug->groundUp.Get()->transform().localPosition().y, 0.0f, 0.05f) << "the hole closed";
+}
+
+// The NPCs that pulled beside the player are runners again once the rivals are in the hole.
+TEST_F(TugGame, TheNPCsWhoJoinedRunOnAfterTheWin) {
+    tug->OnTriggerEnter(*Game().currentLevel->GetNPCByIndex(0)->col);
+    ASSERT_FALSE(tug->_charactersInGame.empty());
+    NPC* npc = tug->_charactersInGame.front().Get();
+    ASSERT_NE(npc, nullptr);
+    StartPulling();
+    Tap(4, 60 * 10);
+    ASSERT_TRUE(StepUntil([&] { return tug->isCompleted(); }, 60 * 6));
+    const float from = npc->transform().position().z;
+    Step(90);
+    EXPECT_TRUE(npc->AiBehaviour->IsCalculating()) << "its AI ticks again";
+    EXPECT_NE(npc->AiBehaviour->GetCurrentState(), AIState::Idle) << "not left waiting for good";
+    EXPECT_GT(npc->transform().position().z, from + 1.0f) << "it runs on down the course";
+    EXPECT_EQ(npc->transform().parent(), nullptr) << "no longer carried by the rope";
 }
 
 TEST_F(TugGame, NoTappingDragsThePlayerInAndLosesTheRunOnceWithTheTugCause) {

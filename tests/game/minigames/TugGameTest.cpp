@@ -181,10 +181,12 @@ TEST_F(TugGame, TheNPCsWhoJoinedRunOnAfterTheWin) {
     StartPulling();
     Tap(4, 60 * 10);
     ASSERT_TRUE(StepUntil([&] { return tug->isCompleted(); }, 60 * 6));
+    // The player well ahead, so that no push of his moves it.
+    Runner().transform().SetPosition(Runner().transform().position() + glm::vec3(0, 0, 30));
     const float from = npc->transform().position().z;
     Step(90);
     EXPECT_TRUE(npc->AiBehaviour->IsCalculating()) << "its AI ticks again";
-    EXPECT_NE(npc->AiBehaviour->GetCurrentState(), AIState::Idle) << "not left waiting for good";
+    EXPECT_EQ(npc->AiBehaviour->GetCurrentState(), AIState::Move) << "running, not left waiting for good";
     EXPECT_GT(npc->transform().position().z, from + 1.0f) << "it runs on down the course";
     EXPECT_EQ(npc->transform().parent(), nullptr) << "no longer carried by the rope";
 }

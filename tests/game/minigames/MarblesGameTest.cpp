@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -120,6 +121,24 @@ TEST_F(MarblesGame, AFallAfterTheStationIsAFallOut) {
     ASSERT_TRUE(game->isCompleted());
     LoseCheck::Fall(Runner());
     EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByFallOut);
+}
+
+// The swipe is read at the physics steps, which some frames have none of: a press or a release in such a frame is
+// read at the next step, when the finger has moved on or gone, and must still count where it happened.
+TEST_F(MarblesGame, ASwipeThrowsItsOwnLengthWhicheverFramesItsEndsFallIn) {
+    Open(1);
+    InputMarble& input = *game->_inputMarble.Get();
+    std::vector<float> lengths;
+    input.ac_threw = [this, &lengths](const glm::vec3& dir, float speed) {
+        lengths.push_back(dir.y);
+        game->OnThrew(dir, speed);
+    };
+    for (int i = 0; i < MarblesController::kMarbles; ++i) {
+        Step(i);  // each swipe starts at another point of the steps' beat
+        Throw(0.1f, 0.1f + kFrame * static_cast<float>(i));
+    }
+    ASSERT_EQ(lengths.size(), static_cast<size_t>(MarblesController::kMarbles));
+    for (float length : lengths) EXPECT_NEAR(length, 0.1f, 0.02f);
 }
 
 TEST_F(MarblesGame, FiveMissesLoseAndTheGuardShoots) {

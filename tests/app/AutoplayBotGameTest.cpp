@@ -262,4 +262,22 @@ TEST_F(AutoplayBotGame, SinksTheMarblesOfTheGateItTakesBySwipingUpTheScreen) {
     EXPECT_EQ(bot.directPresses(), 0) << "the overlay took the tap";
 }
 
+// A station's game ended in the doll's red light is left standing: the bot watched her while it played.
+TEST_F(AutoplayBotGame, LeavesTheMarblesStandingWhenTheDollLooks) {
+    PlayLevel(10);
+    const Platform::ObjRef<MarblesController> station(
+        Game().currentLevel->gameObject()->GetComponentsInChildren<MarblesController>().front());
+    std::vector<Boss*> dolls = Game().currentLevel->gameObject()->GetComponentsInChildren<Boss>();
+    ASSERT_EQ(dolls.size(), 1u);
+    AddBot(1);
+    ASSERT_TRUE(StepUntil([&] { return station && station->inPlay(); }, 60 * 120)) << "the runner reached the gates";
+    // From her next look on, she looks for good.
+    dolls[0]->timeWaitToStartRotate = 0.0f;
+    dolls[0]->timeLasered = 1000.0f;
+    ASSERT_TRUE(StepUntil([&] { return !station || station->isCompleted(); }, 60 * 30));
+    ASSERT_TRUE(dolls[0]->canLasered) << "her red light when the marbles were won";
+    StepUntil([&] { return Game().player->causeOfDead() != CauseOfDead::None; }, 60 * 5);
+    EXPECT_EQ(Game().player->causeOfDead(), CauseOfDead::None) << "shot leaving the station";
+}
+
 }  // namespace

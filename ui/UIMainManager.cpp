@@ -170,6 +170,17 @@ void UIMainManager::GetCoinEff(Platform::Transform* trns, int) {
     if (ParticleAttractorManager* coins = ParticleAttractorManager::Instance()) coins->Spawn(trns, {});
 }
 
+void UIMainManager::StationScreenShown(bool shown) {
+    if (ingameCanvas) {
+        if (shown)
+            ingameCanvas->Hide();
+        else
+            ingameCanvas->Show();
+    }
+    // A hint of the run ("Drag anywhere to run!") means nothing over the station's game.
+    if (shown && TutorialCanvas && TutorialCanvas->IsVisible()) TutorialCanvas->Hide();
+}
+
 void UIMainManager::ShowInterClosePopup() {
     if (!GameManager::Instance()->config.showInterClosePopup) return;
     if (auto* ads = Tamsort::Ads::AdManager::Instance()) ads->ShowInterstitialAds({});

@@ -66,6 +66,8 @@ public:
     void GetCoinEff(Platform::Transform* trns, int num);
     // An interstitial, when the remote switch allows one after a pop-up closes.
     void ShowInterClosePopup();
+    // A station's screen came up (`shown`) or went: while it is up, the run's header and any hint make way.
+    void StationScreenShown(bool shown);
 
     static constexpr int kBackgroundsInAdvance = 3;
 

@@ -127,11 +127,16 @@ void BotRun::Race(Player& player) {
     const float gameNow = Platform::Time::time();
     const GameController* game = GameController::Instance();
     MiniGameController* mini = game ? game->miniGameController.Get() : nullptr;
+    const glm::vec3 p = player.transform().position();
+    // The doll is watched all the time, so the reaction runs from the moment her cone shows; at a station too,
+    // so that a station left in her red light is left standing, not running.
+    const bool hold =
+        doll_.Hold(!player.IsReachedGoal() && DollWatch::Warned(hazards_, p), Platform::Time::unscaledTime());
     if (cutter_.Play(dynamic_cast<const CakeController*>(mini)) ||
         tugger_.Play(dynamic_cast<TugController*>(mini), tapper_, gameNow) ||
         thrower_.Play(dynamic_cast<MarblesController*>(mini), tapper_)) {
         // In the gate while the cookie is out, on the rope or at the marbles: the stick is off, the finger plays.
-        unstick_.Reset(player.transform().position(), gameNow);
+        unstick_.Reset(p, gameNow);
         lastFrame_ = gameNow;
         StopStick();
         return;
@@ -139,10 +144,6 @@ void BotRun::Race(Player& player) {
     hazards_.Update(gameNow - lastFrame_);
     lastFrame_ = gameNow;
     glass_.Watch(hazards_);
-    const glm::vec3 p = player.transform().position();
-    // The doll is watched all the time, so the reaction runs from the moment her cone shows.
-    const bool hold = doll_.Hold(!player.IsReachedGoal() && DollWatch::Warned(hazards_, p),
-                                 Platform::Time::unscaledTime());
     if (hold || player.isDied || player.onJumping || player.IsReachedGoal() || !input_) {
         unstick_.Reset(p, gameNow);
         StopStick();

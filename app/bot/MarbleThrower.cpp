@@ -39,7 +39,8 @@ bool MarbleThrower::Play(MarblesController* game, ScreenTapper& overlay) {
             start, [game] { game->StartThrew(); }, Platform::Time::unscaledTime());
         return true;
     }
-    if (!game->waitingForThrow() || Platform::Time::unscaledTime() < nextAt_) return true;
+    // Nothing is swiped under a full-screen ad.
+    if (!game->waitingForThrow() || Platform::Time::unscaledTime() < nextAt_ || ScreenTapper::AdCovers()) return true;
     const Platform::GameObject* hole = game->hole.Get();
     const Platform::GameObject* from = game->pointBall.Get();
     if (!hole || !from) return true;

@@ -2,8 +2,10 @@
 
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/sdk/SdkHost.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/util/Log.h"
@@ -36,9 +38,25 @@ void ScreenTapper::Tap(Platform::GameObject& button) {
     ++taps_;
 }
 
+bool ScreenTapper::AdCovers() {
+    Platform::SdkHost* host = Platform::Engine::FindCurrent<Platform::SdkHost>();
+    return host && host->ads().Overlay().has_value();
+}
+
 bool ScreenTapper::Press(Platform::GameObject* button, const std::function<void()>& direct, float now,
                          float patience) {
     if (!button) return false;
+    const uint64_t frame = Platform::Time::frameCount();
+    const bool continued = askedFrame_ + 1 >= frame;
+    askedFrame_ = frame;
+    if (!continued) target_.Reset();
+    if (AdCovers()) {
+        // The ad's time is not the button's: it is tapped as soon as the ad goes, and waited for from then.
+        target_ = button;
+        firstTap_ = now;
+        lastTap_ = now - kRetap;
+        return false;
+    }
     const bool canTap = Platform::Engine::FindCurrent<Platform::UiSystem>() && input_;
     if (target_.Get() != button) {
         target_ = button;

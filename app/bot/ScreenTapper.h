@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,13 +29,17 @@ public:
     // The button named `name` under `screen` that a finger can press now (shown and interactable), or none.
     static Platform::GameObject* Button(const Platform::Transform& screen, const std::string& name);
 
-    // Wants `button` pressed; called every frame while it does. `direct` is the button's own action, for the
-    // fallback, `patience` the wait for the button to go before it. Answers true in the frame the direct press
-    // was made.
+    // Wants `button` pressed; called every frame while it does (a frame without the call ends the wish, so the
+    // same button wanted again later is a new press). `direct` is the button's own action, for the fallback,
+    // `patience` the wait for the button to go before it; a full-screen ad over the screen holds both the taps
+    // and the patience until it goes. Answers true in the frame the direct press was made.
     bool Press(Platform::GameObject* button, const std::function<void()>& direct, float now,
                float patience = kPatience);
     // Nothing is being pressed any more (the screen moved on).
     void Reset() { target_.Reset(); }
+
+    // A full-screen ad is up: what lies under it cannot be touched.
+    static bool AdCovers();
 
     int taps() const { return taps_; }
     int directPresses() const { return directPresses_; }
@@ -46,6 +51,7 @@ private:
     Platform::ObjRef<Platform::GameObject> target_;
     float firstTap_ = 0.0f;
     float lastTap_ = 0.0f;
+    uint64_t askedFrame_ = 0;  // the frame of the last call
     int taps_ = 0;
     int directPresses_ = 0;
     bool warnedNoUi_ = false;

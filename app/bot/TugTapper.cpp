@@ -44,6 +44,7 @@ bool TugTapper::Play(TugController* tug, ScreenTapper& overlay, float now) {
         return true;
     }
     if (lastTap_ >= 0.0f && now - lastTap_ < TapInterval(*tug)) return true;
+    if (ScreenTapper::AdCovers()) return true;  // a tap on an ad pulls nothing
     // Low in the middle of the screen, clear of the bar and the buttons.
     const glm::vec2 screen = Platform::Input::screenSize();
     input_->TouchDown(kFinger, {screen.x * 0.5f, screen.y * 0.3f});

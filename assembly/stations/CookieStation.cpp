@@ -190,7 +190,7 @@ void RegisterStationPieces(PieceKit& kit) {
     kit.Register("CookieStation", BuildCookieStation);
     kit.Register("TutorChecker", BuildTutorChecker);
     kit.Register("TugStation", BuildTugStation);
-    kit.Register("MarblesStation", BuildMarblesStation);
+    kit.Register("MarblesStation", BuildMarblesStation, CheckMarblesStation);
 }
 
 void RegisterStationTemplates(Platform::TemplateStore& store) {

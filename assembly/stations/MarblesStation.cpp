@@ -14,6 +14,7 @@
 #include "game/minigames/marbles/MarblesTemplates.h"
 #include "game/minigames/station/Cam.h"
 #include "game/minigames/station/Enemy.h"
+#include "model/data/ContentReader.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -36,6 +37,7 @@ constexpr float kBallDrag = 0.6f;  // the marble rolls to a stop on the sand
 const glm::vec3 kPointBall{0.0f, kBallRadius + 0.01f, -2.6f};
 const glm::vec3 kHole{0.0f, 0.0f, 1.6f};
 constexpr float kHoleSize = 0.9f;
+const glm::vec3 kRevivePoint{0.0f, 0.05f, 1.5f};  // on the track just past the gates
 
 const Platform::MaterialPtr& Mat(const char* name, uint32_t hex) {
     static std::map<std::string, Platform::MaterialPtr> made;
@@ -124,6 +126,7 @@ GameObject* BuildMarblesStation(const PieceParams& p, Transform& parent) {
     game->_enemy = parts.guard;
     game->_inputMarble = parts.root->AddComponent<InputMarble>();
     game->pointBall = Art::AddJoint(*parts.stage, "PointBall", kPointBall).gameObject();
+    game->revivePoint = Art::AddJoint(parts.root->transform(), "RevivePoint", kRevivePoint).gameObject();
     game->hole = BuildHole(*parts.stage, StationKit::Layout{}.stageSize);
     for (int i = 0; i < 3; ++i)
         game->points.emplace_back(
@@ -141,6 +144,17 @@ GameObject* BuildMarblesStation(const PieceParams& p, Transform& parent) {
     arrival->SetSize({width, 3.0f, 1.0f});
     arrival->SetCenter({0, 1.5f, -1.5f});
     return parts.root;
+}
+
+void CheckMarblesStation(const ContentReader& params) {
+    if (!params.Has("targets")) return;
+    const std::vector<int> targets = params.IntList("targets", /*nonEmpty=*/true);
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i] < DoorMarbles::kMinTarget || targets[i] > DoorMarbles::kMaxTarget)
+            params.Fail("targets[" + std::to_string(i) + "]", "is " + std::to_string(targets[i]) +
+                                                                  "; a gate's target must be from " +
+                                                                  std::to_string(DoorMarbles::kMinTarget) + " to " +
+                                                                  std::to_string(DoorMarbles::kMaxTarget) + " marbles");
 }
 
 void RegisterMarblesTemplates(Platform::TemplateStore& store) { store.Register(MarblesTemplates::Ball(), BuildBall); }

@@ -37,6 +37,7 @@ CoursePiece ReadPiece(const ContentReader& r, const Platform::Json& object) {
         const ContentReader params = r.Object("params");
         for (const auto& [name, value] : it->items())
             if (value.is_number_integer()) (void)params.Int(name);
+        PieceKit::Shared().Check(p.kind, params);
         p.params = *it;
     }
     return p;

@@ -55,9 +55,19 @@ PieceKit& PieceKit::Shared() {
     return kit;
 }
 
-void PieceKit::Register(std::string kind, PieceFactory factory) { factories_[std::move(kind)] = std::move(factory); }
+void PieceKit::Register(std::string kind, PieceFactory factory, PieceCheck check) {
+    if (check)
+        checks_[kind] = std::move(check);
+    else
+        checks_.erase(kind);
+    factories_[std::move(kind)] = std::move(factory);
+}
 
 bool PieceKit::Contains(std::string_view kind) const { return factories_.find(kind) != factories_.end(); }
+
+void PieceKit::Check(std::string_view kind, const ContentReader& params) const {
+    if (auto it = checks_.find(kind); it != checks_.end()) it->second(params);
+}
 
 std::vector<std::string> PieceKit::Kinds() const {
     std::vector<std::string> out;

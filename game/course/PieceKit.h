@@ -16,6 +16,8 @@ class Transform;
 
 namespace Doll {
 
+class ContentReader;
+
 // The parameters of one piece, read with a default for each: a wrong type, a missing value or a whole number
 // no int holds yields the default (the course reader refuses the last in a file, and the shipped content is
 // checked by the tests, so a mistake there fails a test, not a run).
@@ -39,6 +41,8 @@ private:
 // Builds the objects of one piece kind under `parent` (the level's or module's root); the builder then
 // applies the piece's name and pose to the returned root object.
 using PieceFactory = std::function<Platform::GameObject*(const PieceParams& params, Platform::Transform& parent)>;
+// Refuses, through the reader's Fail (naming the file and the field), parameters a kind cannot build from.
+using PieceCheck = std::function<void(const ContentReader& params)>;
 
 // The registry of piece kinds. The kinds are built from rules and looks together, so the program fills the
 // registry (RegisterPieceKinds, assembly/course/CourseKit.h) before it reads any content; a file naming a kind
@@ -47,8 +51,10 @@ class PieceKit {
 public:
     static PieceKit& Shared();
 
-    void Register(std::string kind, PieceFactory factory);
+    void Register(std::string kind, PieceFactory factory, PieceCheck check = {});
     bool Contains(std::string_view kind) const;
+    // Checks the parameters of a piece of `kind` as the content is read (a kind without a check takes any).
+    void Check(std::string_view kind, const ContentReader& params) const;
     std::vector<std::string> Kinds() const;
 
     // Builds one piece under parent, placed by its pose; nullptr (logged) for an unknown kind.
@@ -56,6 +62,7 @@ public:
 
 private:
     std::map<std::string, PieceFactory, std::less<>> factories_;
+    std::map<std::string, PieceCheck, std::less<>> checks_;
 };
 
 }  // namespace Doll

@@ -9,9 +9,11 @@
 #include "game/flow/Module.h"
 #include "game/flow/ViewEvents.h"
 #include "game/hazards/DieEffect.h"
+#include "game/hazards/LoseCheck.h"
 #include "game/runners/CharacterManager.h"
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
+#include "game/runners/Player.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/util/Log.h"
@@ -216,6 +218,17 @@ void Level::StopAllNPCs() {
         npc->AiBehaviour->ChangeState(AIState::Idle);
         npc->AiBehaviour->Stop();
     }
+}
+
+void Level::Update() {
+    const auto below = [](const Character& runner) {
+        return runner.gameObject()->activeInHierarchy() && runner.transform().position().y < kFallenBelow;
+    };
+    if (GameController* game = GameController::Instance(); game && game->player && below(*game->player))
+        LoseCheck::Fall(*game->player);
+    // By index: a fallen NPC may be respawned or pooled, never removed from the list.
+    for (size_t i = 0; i < NPCs.size(); ++i)
+        if (NPC* npc = NPCs[i].Get(); npc && below(*npc)) LoseCheck::Fall(*npc);
 }
 
 void Level::DestroyNPC(NPC* npc) {

@@ -38,6 +38,8 @@ public:
     // The start area is 11 units long and the goal stands 5.5 units past the last module.
     static constexpr float kStartAreaLength = 11.0f;
     static constexpr float kGoalGap = 5.5f;
+    // A runner this far below the course has fallen off it, wherever it fell (clear of every fall-out volume too).
+    static constexpr float kFallenBelow = -20.0f;
 
     int TotalPlayers() const { return totalPlayers; }
     void SetTotalPlayers(int value);
@@ -64,6 +66,8 @@ public:
     void DestroyAllDieEffect();
     // A level that goes gives its death bodies back with it.
     void OnDestroy() override;
+    // Runners below the course fall out as if they had met a fall-out volume.
+    void Update() override;
 
     // Lays the module templates out along z after the start area, stores the course and moves the goal past it.
     void InstantiateModules(const std::vector<ModuleCollection::ModuleTemplate>& modules);

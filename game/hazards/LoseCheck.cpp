@@ -40,19 +40,22 @@ bool FirstFall(Character* runner) {
 }  // namespace
 
 void LoseCheck::OnTriggerEnter(Platform::Collider& other) {
-    Character* runner = other.gameObject()->GetComponentInParent<Character>();
-    if (!runner || !FirstFall(runner)) return;
+    if (Character* runner = other.gameObject()->GetComponentInParent<Character>()) Fall(*runner);
+}
+
+void LoseCheck::Fall(Character& runner) {
+    if (!FirstFall(&runner)) return;
     GameController* game = GameController::Instance();
     Level* level = game ? game->currentLevel.Get() : nullptr;
     CharacterManager* roster = game ? game->characterManager.Get() : nullptr;
     if (level && roster && !roster->canSpawn) level->SetTotalPlayers(level->TotalPlayers() - 1);
-    auto* player = dynamic_cast<Player*>(runner);
+    auto* player = dynamic_cast<Player*>(&runner);
     // The player's fall from the glass bridge (from a tile, or after its checkpoint) is the glass's; any other
     // is a fall off the course.
     const bool byGlass = player && (player->onGlassFloor || player->preGlassFloor || player->revivePos);
-    runner->FallOut(byGlass ? CauseOfDead::ByGlass : CauseOfDead::ByFallOut);
+    runner.FallOut(byGlass ? CauseOfDead::ByGlass : CauseOfDead::ByFallOut);
 
-    if (auto* npc = dynamic_cast<NPC*>(runner)) {
+    if (auto* npc = dynamic_cast<NPC*>(&runner)) {
         if (level) level->DestroyNPC(npc);
         return;
     }

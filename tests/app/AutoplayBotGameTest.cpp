@@ -245,7 +245,7 @@ TEST_F(AutoplayBotGame, SinksTheMarblesOfTheGateItTakesBySwipingUpTheScreen) {
         Game().currentLevel->gameObject()->GetComponentsInChildren<MarblesController>();
     ASSERT_EQ(stations.size(), 1u);
     const Platform::ObjRef<MarblesController> station(stations.front());
-    AddBot(1);
+    const Autoplay& bot = AddBot(1);
     bool threw = false, won = false;
     for (int f = 0; f < 60 * 240 && reports.empty(); ++f) {
         Step();
@@ -258,6 +258,26 @@ TEST_F(AutoplayBotGame, SinksTheMarblesOfTheGateItTakesBySwipingUpTheScreen) {
     EXPECT_TRUE(threw) << "the runner took a gate and threw";
     EXPECT_TRUE(won);
     EXPECT_TRUE(reports[0].win);
+    // The booster's video just before the gates covers the overlay for a while: the finger waits it out.
+    EXPECT_EQ(bot.directPresses(), 0) << "the overlay took the tap";
+}
+
+// A station's game ended in the doll's red light is left standing: the bot watched her while it played.
+TEST_F(AutoplayBotGame, LeavesTheMarblesStandingWhenTheDollLooks) {
+    PlayLevel(10);
+    const Platform::ObjRef<MarblesController> station(
+        Game().currentLevel->gameObject()->GetComponentsInChildren<MarblesController>().front());
+    std::vector<Boss*> dolls = Game().currentLevel->gameObject()->GetComponentsInChildren<Boss>();
+    ASSERT_EQ(dolls.size(), 1u);
+    AddBot(1);
+    ASSERT_TRUE(StepUntil([&] { return station && station->inPlay(); }, 60 * 120)) << "the runner reached the gates";
+    // From her next look on, she looks for good.
+    dolls[0]->timeWaitToStartRotate = 0.0f;
+    dolls[0]->timeLasered = 1000.0f;
+    ASSERT_TRUE(StepUntil([&] { return !station || station->isCompleted(); }, 60 * 30));
+    ASSERT_TRUE(dolls[0]->canLasered) << "her red light when the marbles were won";
+    StepUntil([&] { return Game().player->causeOfDead() != CauseOfDead::None; }, 60 * 5);
+    EXPECT_EQ(Game().player->causeOfDead(), CauseOfDead::None) << "shot leaving the station";
 }
 
 }  // namespace

@@ -79,6 +79,28 @@ TEST(StagedScreenshot, TheTugScreenShowsTheHoleBetweenTheTeams) {
     EXPECT_GT(red, 500) << "the rival team beyond it";
 }
 
+// The marbles screen: the first marble rolling into the dark hole on the lane, and the row of marbles at the top
+// with the thrown one greyed and the four to come still blue.
+TEST(StagedScreenshot, TheMarblesScreenShowsTheMarbleRollingToTheHole) {
+    Picture picture;
+    StageAndPicture("marbles", picture);
+    if (HasFatalFailure() || IsSkipped()) return;
+    int dark = 0, marble = 0;
+    for (int y = picture.height * 2 / 5; y < picture.height * 3 / 5; ++y)
+        for (int x = picture.width / 4; x < picture.width * 3 / 4; ++x) {
+            const unsigned char* p = picture.at(x, y);
+            if (p[0] + p[1] + p[2] < 90) ++dark;
+            if (p[2] > 180 && p[0] < 120) ++marble;
+        }
+    EXPECT_GT(dark, 2000) << "the hole";
+    EXPECT_GT(marble, 300) << "the marble by it";
+    const unsigned char* thrown = picture.at(187, 148);
+    const unsigned char* toCome = picture.at(355, 148);
+    EXPECT_LT(thrown[2], 150) << "the thrown marble greyed";
+    EXPECT_GT(toCome[2], 200) << "the last still to throw";
+    EXPECT_LT(toCome[0], 120);
+}
+
 TEST(StagedScreenshot, AnUnknownScreenOrOneWithTheDemoIsRefused) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--screen", "shop"}, {"--screen", "win", "--demo"}}) {
         auto r = ProcessRunner().Run(args);

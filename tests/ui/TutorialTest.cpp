@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "game/course/PieceKit.h"
+#include "game/flow/Level.h"
+#include "game/minigames/marbles/DoorMarbles.h"
+#include "game/minigames/marbles/MarblesController.h"
 #include "game/runners/Player.h"
 #include "meta/tutorial/TutorChecker.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiLabel.h"
 #include "tests/ui/ScreensFixture.h"
+#include "ui/minigames/TugCanvas.h"
+#include "ui/run/IngameCanvas.h"
 
 using namespace Doll;
 
@@ -122,6 +129,41 @@ TEST_F(Tutorial, AVolumeWhoseHintIsDoneIsOffFromTheStart) {
     Flags().SaveDoneTutor(TutorType::Bake_In);
     EXPECT_FALSE(PlaceChecker(TutorType::Bake_In)->gameObject()->activeSelf());
     EXPECT_TRUE(PlaceChecker(TutorType::Gate_In)->gameObject()->activeSelf());
+}
+
+// The marbles hint: shown by its volume ahead of the station, gone and done for good at the first gate passed.
+TEST_F(Tutorial, TheGateHintGoesForGoodWhenThePlayerPassesAMarblesGate) {
+    Game().Play();
+    Step();
+    PlaceChecker(TutorType::Gate_In)->OnTriggerEnter(*Game().player->col);
+    ASSERT_EQ(Hints().shownType(), TutorType::Gate_In);
+    EXPECT_EQ(Hints().text->text(), Hints().gateInTutorText);
+    CoursePiece piece;
+    piece.kind = "MarblesStation";
+    piece.position = {0, 0, Game().player->transform().position().z + 3.0f};
+    engine_->world().BeginConstruction();
+    Platform::GameObject* station = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
+    engine_->world().EndConstruction();
+    ASSERT_NE(station, nullptr);
+    station->GetComponent<MarblesController>()->door[0]->OnTriggerEnter(*Game().player->col);
+    Step(2);
+    EXPECT_FALSE(Hints().IsVisible());
+    EXPECT_TRUE(Flags().GetTutorProccess(TutorType::Gate_In, false)) << "done for good";
+    EXPECT_FALSE(PlaceChecker(TutorType::Gate_In)->gameObject()->activeSelf()) << "the next run shows it no more";
+}
+
+// A hint of the run means nothing over a station's game: its screen puts it away with the run's header, and
+// gives the header back when it goes.
+TEST_F(Tutorial, AStationsScreenPutsTheRunsHintAway) {
+    Hints().SetInfo(TutorType::Move);
+    Ui().TugCanvas->SetInfo();
+    Step();
+    EXPECT_FALSE(Hints().IsVisible());
+    EXPECT_FALSE(Ui().ingameCanvas->IsVisible());
+    Ui().TugCanvas->HideScreen();
+    Step();
+    EXPECT_TRUE(Ui().ingameCanvas->IsVisible());
+    EXPECT_FALSE(Hints().IsVisible()) << "the hint does not come back over the run";
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void MarblesCanvas::SetInfo(int target) {
     if (Platform::GameObject* win = panelWin.Get()) win->SetActive(false);
     for (int i = 0; i < static_cast<int>(balls.size()); ++i) Paint(i, 0);
     // In place of the run's header while it is up.
-    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->ingameCanvas) ui->ingameCanvas->Hide();
+    if (UIMainManager* ui = UIMainManager::Instance()) ui->StationScreenShown(true);
     Show();
 }
 
@@ -90,7 +90,7 @@ void MarblesCanvas::Play() {
 
 void MarblesCanvas::HideScreen() {
     Hide();
-    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->ingameCanvas) ui->ingameCanvas->Show();
+    if (UIMainManager* ui = UIMainManager::Instance()) ui->StationScreenShown(false);
 }
 
 void MarblesCanvas::BallThrew(int index) { Paint(index, 1); }

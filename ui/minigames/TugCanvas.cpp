@@ -88,7 +88,7 @@ void TugCanvas::SetInfo() {
         Platform::Tween::Scale(prompt->transform(), 1.0f, 0.3f).SetUpdate(true).SetLink(prompt);
     }
     ShowPower(0.5f);
-    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->ingameCanvas) ui->ingameCanvas->Hide();
+    if (UIMainManager* ui = UIMainManager::Instance()) ui->StationScreenShown(true);
     Show();
 }
 
@@ -120,7 +120,7 @@ void TugCanvas::End(bool iswin) {
 void TugCanvas::HideScreen() {
     Hide();
     if (Platform::GameObject* prompt = tapfaster.Get()) prompt->SetActive(true);
-    if (UIMainManager* ui = UIMainManager::Instance(); ui && ui->ingameCanvas) ui->ingameCanvas->Show();
+    if (UIMainManager* ui = UIMainManager::Instance()) ui->StationScreenShown(false);
 }
 
 }  // namespace Doll

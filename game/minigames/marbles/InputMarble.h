@@ -33,11 +33,15 @@ public:
     void Press(float time, const glm::vec3& viewport);
     std::optional<Throw> Release(float time, const glm::vec3& viewport);
 
+    // Where the pointer went down and last was while down, as each frame sees them.
+    void Update() override;
     void FixedUpdate() override;
 
 private:
     bool active_ = false;
     bool pressed_ = false;
+    glm::vec3 downAt_{0.0f};
+    glm::vec3 upAt_{0.0f};
 };
 
 }  // namespace Doll

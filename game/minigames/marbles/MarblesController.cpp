@@ -18,6 +18,7 @@
 #include "model/data/ChallengeItemType.h"
 #include "model/data/SceneConstants.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/util/Random.h"
@@ -156,10 +157,13 @@ void MarblesController::Revive() {
     if (!gameObject()->activeSelf()) return;
     StopCoroutine(sequence_);
     Tamsort::Core::Runtime::EventManager::Instance().Raise(CameraStateEvent(CameraState::Running));
-    // At the marble's place, past the gates: the player's own revive leaves him where this puts him.
+    // On the track past the gates, not on the lane beside it: the player's own revive leaves him where this
+    // puts him.
     if (GameController* game = Game(); game && game->player)
-        if (const Platform::GameObject* at = pointBall.Get())
+        if (const Platform::GameObject* at = revivePoint.Get()) {
+            if (Platform::Rigidbody* body = game->player->Rig()) body->SetVelocity(glm::vec3(0.0f));
             game->player->transform().SetPosition(at->transform().position());
+        }
     if (GameController* game = Game(); game && game->currentLevel) game->currentLevel->Play();
     Close();
 }

@@ -32,9 +32,10 @@ public:
     std::vector<Platform::ObjRef<Platform::GameObject>> points;  // the NPCs' waiting spots
     Platform::ObjRef<InputMarble> _inputMarble;
     Platform::ObjRef<Enemy> _enemy;
-    Platform::ObjRef<Platform::GameObject> hole;       // the cup the marbles are thrown at
-    Platform::ObjRef<Platform::GameObject> pointBall;  // where each marble waits; the revived player too
-    Platform::ObjRef<Cam> cam;                         // Playing during the game, Lose for the guard's shot
+    Platform::ObjRef<Platform::GameObject> hole;         // the cup the marbles are thrown at
+    Platform::ObjRef<Platform::GameObject> pointBall;    // where each marble waits
+    Platform::ObjRef<Platform::GameObject> revivePoint;  // on the track past the gates: where a revived player stands
+    Platform::ObjRef<Cam> cam;                           // Playing during the game, Lose for the guard's shot
     std::vector<Platform::ObjRef<BallMarbles>> _ballMarbleses;
     int countballTrue = 0;                // the target
     int countballThrew = 0;               // marbles thrown

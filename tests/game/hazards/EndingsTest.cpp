@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,30 @@ TEST_F(HazardTrapEndings, AFallAfterHoppingOffAGlassTileIsTheGlasss) {
     ASSERT_EQ(endings.size(), 1u);
     EXPECT_FLOAT_EQ(endings[0].time, 1.0f);
     EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByGlass) << "the revive goes back to the bridge";
+}
+
+// Off the side of a station's stage there is no volume to meet: the depth alone tells the fall.
+TEST_F(HazardTrapEndings, RunnersFallingClearOfEveryFallOutVolumeFallOutAllTheSame) {
+    StartRun();
+    Game().characterManager->canSpawn = false;
+    Level& level = *Game().currentLevel;
+    NPC* npc = level.GetNPCByIndex(0);
+    const int players = level.TotalPlayers();
+    const float below = Level::kFallenBelow + 1.0f;
+    Runner().transform().SetPosition({40, below, Runner().transform().position().z});
+    npc->transform().SetPosition({-40, below, npc->transform().position().z});
+    Step(120);
+    ASSERT_EQ(endings.size(), 1u) << "the run ends once however far he falls";
+    EXPECT_FALSE(endings[0].isWin);
+    EXPECT_FLOAT_EQ(endings[0].time, 1.0f);
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByFallOut);
+    EXPECT_FALSE(npc->gameObject()->activeInHierarchy()) << "the NPC left the race";
+    EXPECT_EQ(level.TotalPlayers(), players - 2);
+    Game().Revive();
+    Step(30);
+    const glm::vec3 back = Runner().transform().position();
+    EXPECT_LT(std::abs(back.x), 4.0f) << "revived onto the track";
+    EXPECT_GT(back.y, -0.5f);
 }
 
 TEST_F(HazardTrapEndings, ACrowdRunnerCarryingTwoCollidersIsCountedOnce) {

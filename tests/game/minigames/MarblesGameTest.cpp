@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
 #include "game/course/PieceKit.h"
 #include "game/flow/Level.h"
+#include "game/hazards/LoseCheck.h"
 #include "game/minigames/marbles/BallMarbles.h"
 #include "game/minigames/marbles/DoorMarbles.h"
 #include "game/minigames/marbles/InputMarble.h"
@@ -99,6 +105,40 @@ TEST_F(MarblesGame, AFullSwipeSinksTheMarbleAndTheTargetWins) {
     EXPECT_TRUE(game->isCompleted());
     EXPECT_EQ(endings, 0);
     EXPECT_EQ(game->countballThrew, 1) << "four marbles never thrown";
+    const glm::vec3 at = Runner().transform().position();
+    Game().Revive();  // a later death elsewhere
+    Step(3);
+    EXPECT_FALSE(game->gameObject()->activeSelf()) << "the won station is not replayed";
+    EXPECT_LT(glm::distance(Runner().transform().position(), at), 0.5f) << "nor is the player sent back to it";
+}
+
+// The station is no checkpoint: a later fall off the course is a fall-out, not a death on the glass bridge.
+TEST_F(MarblesGame, AFallAfterTheStationIsAFallOut) {
+    game->OnTriggerEnter(*Runner().col);
+    Open(0);
+    Throw(0.6f);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(game->isCompleted());
+    LoseCheck::Fall(Runner());
+    EXPECT_EQ(Runner().causeOfDead(), CauseOfDead::ByFallOut);
+}
+
+// The swipe is read at the physics steps, which some frames have none of: a press or a release in such a frame is
+// read at the next step, when the finger has moved on or gone, and must still count where it happened.
+TEST_F(MarblesGame, ASwipeThrowsItsOwnLengthWhicheverFramesItsEndsFallIn) {
+    Open(1);
+    InputMarble& input = *game->_inputMarble.Get();
+    std::vector<float> lengths;
+    input.ac_threw = [this, &lengths](const glm::vec3& dir, float speed) {
+        lengths.push_back(dir.y);
+        game->OnThrew(dir, speed);
+    };
+    for (int i = 0; i < MarblesController::kMarbles; ++i) {
+        Step(i);  // each swipe starts at another point of the steps' beat
+        Throw(0.1f, 0.1f + kFrame * static_cast<float>(i));
+    }
+    ASSERT_EQ(lengths.size(), static_cast<size_t>(MarblesController::kMarbles));
+    for (float length : lengths) EXPECT_NEAR(length, 0.1f, 0.02f);
 }
 
 TEST_F(MarblesGame, FiveMissesLoseAndTheGuardShoots) {
@@ -113,6 +153,12 @@ TEST_F(MarblesGame, FiveMissesLoseAndTheGuardShoots) {
     Step(3);
     EXPECT_FALSE(game->gameObject()->activeSelf()) << "the station closed; the run goes on past it";
     EXPECT_FALSE(game->isCompleted());
+    // On the track past the gates, not on the lane beside it, from which he would run off into the void.
+    StepSeconds(1.0f);
+    const glm::vec3 at = Runner().transform().position();
+    EXPECT_LT(std::abs(at.x), 4.0f);
+    EXPECT_GT(at.z, game->transform().position().z);
+    EXPECT_GT(at.y, -0.5f) << "standing on the track";
 }
 
 }  // namespace

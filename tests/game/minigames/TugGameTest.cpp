@@ -1,19 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "game/course/PieceKit.h"
 #include "game/flow/Level.h"
 #include "game/minigames/tug/BarTug.h"
 #include "game/minigames/tug/EnemyTug.h"
 #include "game/minigames/tug/HoleTug.h"
 #include "game/minigames/tug/TugController.h"
+#include "game/runners/NPC.h"
+#include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
 #include "model/data/ChallengeItemType.h"
 #include "model/data/Config.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/game/flow/GameFlowFixture.h"
+#include "ui/UIMainManager.h"
+#include "ui/meta/RenameUI.h"
 
 using namespace Doll;
 
@@ -154,6 +164,51 @@ TEST_F(TugGame, FastTappingDragsTheRivalsIntoTheHoleAndTheRunGoesOn) {
               Runner().playerinfo.dailyChallengeItem.end());
     EXPECT_FALSE(Runner().rig->isKinematic()) << "his own body again";
     EXPECT_NEAR(tug->groundUp.Get()->transform().localPosition().y, 0.0f, 0.05f) << "the hole closed";
+    const glm::vec3 at = Runner().transform().position();
+    Game().Revive();  // a later death elsewhere
+    Step(3);
+    EXPECT_TRUE(tug->isCompleted()) << "the won tug is not replayed";
+    EXPECT_TRUE(tug->_charactersClone.empty());
+    EXPECT_LT(glm::distance(Runner().transform().position(), at), 0.5f) << "nor is the player sent back to it";
+}
+
+// The NPCs that pulled beside the player are runners again once the rivals are in the hole.
+TEST_F(TugGame, TheNPCsWhoJoinedRunOnAfterTheWin) {
+    tug->OnTriggerEnter(*Game().currentLevel->GetNPCByIndex(0)->col);
+    ASSERT_FALSE(tug->_charactersInGame.empty());
+    NPC* npc = tug->_charactersInGame.front().Get();
+    ASSERT_NE(npc, nullptr);
+    StartPulling();
+    Tap(4, 60 * 10);
+    ASSERT_TRUE(StepUntil([&] { return tug->isCompleted(); }, 60 * 6));
+    // The player well ahead, so that no push of his moves it.
+    Runner().transform().SetPosition(Runner().transform().position() + glm::vec3(0, 0, 30));
+    const float from = npc->transform().position().z;
+    Step(90);
+    EXPECT_TRUE(npc->AiBehaviour->IsCalculating()) << "its AI ticks again";
+    EXPECT_EQ(npc->AiBehaviour->GetCurrentState(), AIState::Move) << "running, not left waiting for good";
+    EXPECT_GT(npc->transform().position().z, from + 1.0f) << "it runs on down the course";
+    EXPECT_EQ(npc->transform().parent(), nullptr) << "no longer carried by the rope";
+}
+
+// A tap on a button is the button's: only taps on the open screen pull.
+TEST_F(TugGame, TapsOnAButtonDoNotPull) {
+    engine_->AddSystem<Platform::UiSystem>();
+    UIMainManager::Instance()->RenameCanvas->Hide();  // the first run's name card, not part of this game
+    Platform::GameObject* canvas = Platform::UiFactory::Canvas("Overlay", 50);
+    Platform::UiFactory::Button(canvas->transform(), "Pause", {0, 0}, {300, 300}, Platform::Colors::White, "II", 50);
+    StartPulling();
+    const auto tapAt = [&](glm::vec2 at) {
+        const float before = tug->bar.delta;
+        Script().TouchDown(0, at);
+        Step();
+        Script().TouchUp(0);
+        return tug->bar.delta - before;
+    };
+    const glm::vec2 screen = Platform::Input::screenSize();
+    EXPECT_LT(tapAt(screen * 0.5f), 0.0f) << "on the button: only the drain";
+    Step();
+    EXPECT_GT(tapAt({screen.x * 0.5f, screen.y * 0.2f}), 0.0f) << "off it: a pull";
 }
 
 TEST_F(TugGame, NoTappingDragsThePlayerInAndLosesTheRunOnceWithTheTugCause) {

@@ -86,4 +86,13 @@ void MixerAudioBackend::Stop(int64_t voice) {
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }
 
+void MixerAudioBackend::SetPaused(int64_t voice, bool paused) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        if (paused)
+            Mix_Pause(channel);
+        else
+            Mix_Resume(channel);
+    }
+}
+
 }  // namespace Platform

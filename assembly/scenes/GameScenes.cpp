@@ -62,7 +62,8 @@ void BuildGameScene(Scene& scene) {
     // After the screens, which hear what it raises.
     scene.CreateObject("SaveWatch")->AddComponent<SaveWatch>();
     // Views listen before the game controller starts raising.
-    scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>();
+    scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>()->themes =
+        GameData::Shared().dataCollection.colorDatabases;
     scene.CreateObject("Footsteps")->AddComponent<Footsteps>();
     GameObject* controllerObject = scene.CreateObject("GameController");
     controllerObject->SetTag("GameController");

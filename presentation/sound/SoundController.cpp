@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/events/EventManager.h"
+#include "game/flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
@@ -41,6 +42,17 @@ void SoundController::Init() {
     bus.AddListener<SoundEvent, SoundController>(this, &SoundController::OnSound);
     bus.AddListener<CameraStateEvent, SoundController>(this, &SoundController::OnCamera);
     bus.AddListener<RunResultEvent, SoundController>(this, &SoundController::OnRunResult);
+}
+
+void SoundController::Start() {
+    const GameManager* game = GameManager::Instance();
+    if (game && game->PlayerProfile) ApplySettings(game->PlayerProfile->SettingsProfile);
+}
+
+void SoundController::ApplySettings(const SettingsProfile& settings) {
+    SetSoundOn(settings.isSoundOn);
+    SetMusicOn(settings.isMusicOn);
+    SetVibrationOn(settings.isVibrationOn);
 }
 
 void SoundController::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "core/singleton/Singleton.h"
 #include "game/flow/SoundEvents.h"
 #include "game/flow/ViewEvents.h"
+#include "model/profile/SettingsProfile.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/ObjRef.h"
@@ -50,6 +51,8 @@ public:
     void SetSoundOn(bool isOn);
     void SetMusicOn(bool isOn);
     void SetVibrationOn(bool isOn) { isVibrationOn_ = isOn; }
+    // The player's saved switches; the controller takes them from the profile when it starts.
+    void ApplySettings(const SettingsProfile& settings);
 
     // The effect source's volume becomes volumeScale and the clip plays once at volumeScale of it.
     void PlayOneShot(SoundType soundType, float volumeScale);
@@ -80,6 +83,7 @@ public:
     bool IsChangingMusic() const { return Running(crossFade_); }
     bool IsWaitingForMusicEnd() const { return Running(pieceWait_); }
 
+    void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 

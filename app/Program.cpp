@@ -114,6 +114,7 @@ SystemsSetup SetupFor(const CommandLine& cl, bool windowed, std::optional<Autopl
     // their end by themselves.
     const bool nobodyAtTheAds = cl.headless || (cl.offscreen && cl.autoplay);
     if (nobodyAtTheAds && !setup.sdk.ads.autoOutcome) setup.sdk.ads.autoOutcome = Platform::AdOutcome::Complete;
+    setup.sdk.ads.pausesGame = windowed;
     if (!bot && cl.autoplay) {
         bot.emplace();
         bot->runs = cl.levels;

@@ -35,10 +35,10 @@ void AudioSource::Play() {
     main_.length = clip->length();
     main_.loop = loop;
     main_.active = true;
-    main_.id = Start(*clip, Level(main_), loop);
+    main_.id = StartVoice(*clip, Level(main_), loop);
 }
 
-int64_t AudioSource::Start(const AudioClip& clip, float level, bool loop) {
+int64_t AudioSource::StartVoice(const AudioClip& clip, float level, bool loop) {
     AudioBackend& backend = Backend();
     const int64_t voice = backend.Play(clip, level, loop);
     if (paused_) backend.SetPaused(voice, true);
@@ -64,7 +64,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     v.length = oneShot->length();
     v.scale = std::max(volumeScale, 0.0f);
     v.active = true;
-    v.id = Start(*oneShot, Level(v), false);
+    v.id = StartVoice(*oneShot, Level(v), false);
     oneShots_.push_back(v);
 }
 

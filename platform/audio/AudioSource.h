@@ -55,7 +55,7 @@ private:
     };
     float Level(const Voice& v) const { return mute ? 0.0f : volume_ * v.scale; }
     void SetPaused(bool paused);
-    int64_t Start(const AudioClip& clip, float level, bool loop);
+    int64_t StartVoice(const AudioClip& clip, float level, bool loop);
 
     float volume_ = 1.0f;
     bool paused_ = false;

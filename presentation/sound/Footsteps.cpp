@@ -1,5 +1,7 @@
 #include "presentation/sound/Footsteps.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "game/flow/GameController.h"

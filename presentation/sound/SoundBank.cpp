@@ -206,7 +206,8 @@ using Maker = Samples (*)();
 SoundData Collection(std::initializer_list<std::pair<SoundType, Maker>> makers) {
     SoundData data;
     data.soundCollection.resize(kSoundTypes);
-    for (const auto& [type, make] : makers) {
+    for (const auto& [type, maker] : makers) {
+        const Maker make = maker;  // a lambda cannot capture a structured binding in clang 14
         data.soundCollection[static_cast<size_t>(type)] = Platform::AudioClip::CreateDeferred(
             SoundTypeName(type), [make] { return std::optional<Samples>(make()); }, 1, Platform::Synth::kSampleRate);
     }

@@ -106,13 +106,15 @@ int RunWindowed(Platform::Engine& engine, Platform::Window& window, const Comman
 
 SystemsSetup SetupFor(const CommandLine& cl, bool windowed, std::optional<Autoplay::Settings> bot) {
     SystemsSetup setup;
-    setup.audible = windowed && !cl.offscreen;
+    // Offscreen plays through the audio device as a window does; a machine without one plays silently.
+    setup.audible = windowed;
     setup.sdk = Platform::SdkSettings::Load(Platform::SdkSettings::DefaultFile());
     if (cl.remoteConfig) setup.sdk.remoteConfig.file = *cl.remoteConfig;
     // Without a window, or with the bot playing offscreen, nobody presses an ad's close button: ads play to
     // their end by themselves.
     const bool nobodyAtTheAds = cl.headless || (cl.offscreen && cl.autoplay);
     if (nobodyAtTheAds && !setup.sdk.ads.autoOutcome) setup.sdk.ads.autoOutcome = Platform::AdOutcome::Complete;
+    setup.sdk.ads.pausesGame = windowed;
     if (!bot && cl.autoplay) {
         bot.emplace();
         bot->runs = cl.levels;

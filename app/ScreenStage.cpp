@@ -64,6 +64,7 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "cookie") return Screen::Cookie;
     if (name == "tug") return Screen::Tug;
     if (name == "marbles") return Screen::Marbles;
+    if (name == "settings") return Screen::Settings;
     return std::nullopt;
 }
 
@@ -88,6 +89,11 @@ void ScreenStage::EndFrame() {
             if (!FullyShown(ui->homeCanvas)) return;
             if (screen_ == Screen::Home) {
                 next(Phase::Settling);
+                return;
+            }
+            if (screen_ == Screen::Settings) {
+                ui->SettingsCanvas->Open();
+                next(Phase::Opening);
                 return;
             }
             ui->homeCanvas->TapToplay();
@@ -120,6 +126,9 @@ void ScreenStage::EndFrame() {
             return;
         case Phase::Ending:
             if (FullyShown(ui->endGameCanvas)) next(Phase::Settling);
+            return;
+        case Phase::Opening:
+            if (FullyShown(ui->SettingsCanvas)) next(Phase::Settling);
             return;
         case Phase::Cutting:
             if (CutCookie()) next(Phase::Settling);

@@ -19,8 +19,8 @@ class TugController;
 // with its defaults. It acts at the end of each frame.
 class ScreenStage : public Platform::EngineSystem {
 public:
-    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles };
-    // "rename", "home", "ingame", "win", "lose", "cookie", "tug" or "marbles".
+    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings };
+    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles" or "settings".
     static std::optional<Screen> Parse(std::string_view name);
 
     explicit ScreenStage(Screen screen) : screen_(screen) {}
@@ -31,7 +31,7 @@ public:
     std::optional<uint64_t> shownAtFrame() const { return shownAt_; }
 
 private:
-    enum class Phase { WaitLevel, Running, Ending, Cutting, Pulling, Throwing, Settling, Shown };
+    enum class Phase { WaitLevel, Running, Ending, Opening, Cutting, Pulling, Throwing, Settling, Shown };
 
     // A cookie station in front of the runner, and the runner into its star gate.
     void OpenCookie();

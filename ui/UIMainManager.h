@@ -7,6 +7,7 @@
 #include "ui/end/EndGameCanvas.h"
 #include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeCanvas.h"
+#include "ui/home/SettingsCanvas.h"
 #include "ui/meta/LeaderBoardCanvas.h"
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
@@ -57,6 +58,7 @@ public:
     ReceiveUI* receivePanel = nullptr;
     ComingSoonCanvas* luckySpinPanel = nullptr;
     ComingSoonCanvas* luckyRollPanel = nullptr;
+    Doll::SettingsCanvas* SettingsCanvas = nullptr;
     Doll::SaveNotice* SaveNotice = nullptr;
     Platform::ObjRef<Platform::Joystick> joystick;
 

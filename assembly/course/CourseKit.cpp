@@ -34,15 +34,18 @@ struct CourseMaterials {
 const CourseMaterials& Materials() {
     static const CourseMaterials m = [] {
         CourseMaterials c;
-        c.edge = Platform::Material::Create("TrackEdge", Palette::Finish);
-        c.side = Platform::Material::Create("TrackSide", Palette::WallDark);
+        // The theme colours the course through the shared ones: the edges take the gates' accent, the slab's
+        // sides the walls' trim, the arches the walls.
+        const ArtKit::Materials& kit = ArtKit::Shared().materials;
+        c.edge = kit.gate;
+        c.side = kit.wallTrim;
         c.tableTop = Platform::Material::Create("TableTop", Platform::Colors::Hex(0x8E5FD6));
         c.tableLeg = Platform::Material::Create("TableLeg", Platform::Colors::Hex(0x4B3A73));
         c.gold = Platform::Material::Create("PodiumGold", Palette::Gold);
         c.silver = Platform::Material::Create("PodiumSilver", Palette::Steel);
         c.bronze = Platform::Material::Create("PodiumBronze", Platform::Colors::Hex(0xD08A4E));
         c.podium = Platform::Material::Create("Podium", Platform::Colors::Hex(0xFFFFFF));
-        c.arch = Platform::Material::Create("Arch", Palette::Wall);
+        c.arch = kit.wall;
         c.banner = Platform::Material::Create("Banner", Palette::Finish);
         return c;
     }();

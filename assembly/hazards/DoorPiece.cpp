@@ -29,7 +29,7 @@ struct DoorMaterials {
 const DoorMaterials& Materials() {
     static const DoorMaterials m = [] {
         DoorMaterials d;
-        d.frame = ArtKit::Shared().materials.wall;
+        d.frame = ArtKit::Shared().materials.gate;
         for (int i = 0; i < kShapes; ++i) {
             const Platform::Color colour = CookieArt::ShapeColor(static_cast<BakeType>(i));
             d.shape[static_cast<size_t>(i)] = Platform::Material::Create("DoorShape", colour);

@@ -14,7 +14,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/util/Log.h"
 #include "presentation/art/ArtKit.h"
-#include "presentation/art/Palette.h"
 
 namespace Doll {
 namespace {
@@ -40,11 +39,7 @@ const BridgeMaterials& Materials() {
     static const BridgeMaterials m = [] {
         BridgeMaterials b;
         b.real = ArtKit::Shared().materials.glass;
-        // A fake pane is a little milkier than a solid one; its cracks are what really gives it away.
-        b.fake = Platform::Material::Create("GlassFake", Platform::Colors::Hex(0xD8F4FF, 0.55f));
-        b.fake->blend = Platform::BlendMode::Transparent;
-        b.fake->depthWrite = false;
-        b.fake->emissionColor = Platform::Colors::Hex(0x22404C);
+        b.fake = ArtKit::Shared().materials.glassFake;
         b.crack = Platform::Material::Create("GlassCrack", Platform::Colors::Hex(0xFFFFFF, 0.9f));
         b.crack->blend = Platform::BlendMode::Transparent;
         b.crack->lit = false;

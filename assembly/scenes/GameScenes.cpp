@@ -20,6 +20,8 @@
 #include "platform/scene/World.h"
 #include "presentation/art/CourseLight.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/sound/Footsteps.h"
+#include "presentation/sound/SoundController.h"
 #include "presentation/theme/ThemeSwitcher.h"
 #include "services/ServiceSettings.h"
 #include "ui/UIMainManager.h"
@@ -37,6 +39,7 @@ void BuildStartupScene(Scene& scene) {
     // The runners tick through it; kept across scenes like the other start-up managers.
     scene.CreateObject("UpdateManager")->AddComponent<Tamsort::Core::Runtime::TickManager>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    scene.CreateObject("SoundController")->AddComponent<SoundController>();
     scene.CreateObject("LoadScene")->AddComponent<LoadScene>();
 }
 
@@ -59,7 +62,9 @@ void BuildGameScene(Scene& scene) {
     // After the screens, which hear what it raises.
     scene.CreateObject("SaveWatch")->AddComponent<SaveWatch>();
     // Views listen before the game controller starts raising.
-    scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>();
+    scene.CreateObject("ThemeSwitcher")->AddComponent<ThemeSwitcher>()->themes =
+        GameData::Shared().dataCollection.colorDatabases;
+    scene.CreateObject("Footsteps")->AddComponent<Footsteps>();
     GameObject* controllerObject = scene.CreateObject("GameController");
     controllerObject->SetTag("GameController");
     auto* controller = controllerObject->AddComponent<GameController>();

@@ -25,6 +25,11 @@ std::vector<T> ReadNamedAssets(const ContentReader& r, const std::string& field)
 
 const LevelDatabase& DataCollection::GetLevelDatabase(int levelIndex) const { return At(levelDatabases, levelIndex); }
 const ColorDatabase& DataCollection::GetColorDatabase(int colorIndex) const { return At(colorDatabases, colorIndex); }
+const ColorDatabase& DataCollection::ThemeForLevel(int colorIndex, int level) const {
+    // Each part wrapped first, so that a large remote index and a high level cannot overflow their sum.
+    const int count = static_cast<int>(colorDatabases.size());
+    return At(colorDatabases, WrapIndex(colorIndex, count) + WrapIndex(level / 3, count));
+}
 const RawLevelNPCData& DataCollection::GetRateNPCDatabases(int levelIndex) const {
     return At(rateNPCDatabases, levelIndex);
 }

@@ -18,6 +18,9 @@ struct DataCollection {
     // Each look-up wraps the index into the list, negative indices included.
     const LevelDatabase& GetLevelDatabase(int levelIndex) const;
     const ColorDatabase& GetColorDatabase(int colorIndex) const;
+    // The theme of a level when themes change with the level: a new one every three levels from `colorIndex`
+    // (levels 0-2 colorIndex, 3-5 the next, ...), wrapped into the list whatever the two numbers.
+    const ColorDatabase& ThemeForLevel(int colorIndex, int level) const;
     const RawLevelNPCData& GetRateNPCDatabases(int levelIndex) const;
 
     // Reads the collection and every asset it names; all three lists must be non-empty.

@@ -136,12 +136,9 @@ BoosterType GameController::GetRandBooster() {
 void GameController::LoadGame() {
     Platform::Time::SetTimeScale(1.0f);
     GameManager* gm = GameManager::Instance();
-    const auto& themes = gm->dataCollection.colorDatabases;
-    if (gm->config.isTestChangeColorByLevel && !themes.empty()) {
-        const int count = static_cast<int>(themes.size());
-        const int index = ((gm->config.colorIndex + Profile().level / 3) % count + count) % count;
-        EventManager::Instance().Raise(ThemeEvent(themes[static_cast<size_t>(index)]));
-    }
+    if (gm->config.isTestChangeColorByLevel && !gm->dataCollection.colorDatabases.empty())
+        EventManager::Instance().Raise(
+            ThemeEvent(gm->dataCollection.ThemeForLevel(gm->config.colorIndex, Profile().level)));
     currentLevelNumber = Profile().level;
     StartCoroutine(LoadLevel(Profile().level));
     SetJoystickEnabled(false);

@@ -64,8 +64,18 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus && PlayerProfile) PlayerProfile->SaveData();
 }
 
+// Paused (sent to the background, out of focus, or behind a full-screen ad) the game stops where it is and
+// its progress is saved; it resumes at the time scale it had, unless something set another meanwhile (a revive
+// granted by the ad that paused it starts the world again).
 void GameManager::OnApplicationPause(bool paused) {
     if (ProcessManager) ProcessManager->PauseProcesses(paused);
+    if (paused) {
+        timeScaleWhilePaused_ = Platform::Time::timeScale();
+        Platform::Time::SetTimeScale(0.0f);
+        if (PlayerProfile) PlayerProfile->SaveData();
+    } else if (Platform::Time::timeScale() == 0.0f) {
+        Platform::Time::SetTimeScale(timeScaleWhilePaused_);
+    }
 }
 
 void GameManager::OnApplicationQuit() {

@@ -46,6 +46,8 @@ protected:
 
 private:
     void OnWatchedAds(const Tamsort::Ads::AdsStartEvent& e);
+
+    float timeScaleWhilePaused_ = 1.0f;
 };
 
 }  // namespace Doll

@@ -1,5 +1,6 @@
 #include "game/hazards/Boss.h"
 
+#include "game/flow/SoundEvents.h"
 #include "game/hazards/Laser.h"
 #include "game/runners/NPC.h"
 #include "platform/loop/Time.h"
@@ -32,6 +33,7 @@ Platform::Routine Boss::CoRotateHead() {
         co_await WaitForSeconds{Platform::Random::Range(0.0f, timeWaitToResetHead)};
 
         SetFieldMaterial(fieldMatAlert);
+        RaiseSound(SoundType::dollSong);
         if (head) Tween::LocalRotate(*head, range, timerotate);
         co_await WaitForSeconds{timerotate};
 
@@ -40,6 +42,7 @@ Platform::Routine Boss::CoRotateHead() {
 
         // The head turns back with the warning showing; red light once it is back.
         ShowField(true);
+        RaiseSound(SoundType::dollTurn);
         if (head)
             Tween::LocalRotate(*head, glm::vec3(0.0f), timerotate)
                 .SetEase(Platform::Ease::OutBack)

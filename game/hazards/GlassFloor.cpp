@@ -5,6 +5,7 @@
 #include "core/events/EventManager.h"
 #include "core/utils/IListExtensions.h"
 #include "game/flow/Pool.h"
+#include "game/flow/SoundEvents.h"
 #include "game/flow/ViewEvents.h"
 #include "game/hazards/Effect.h"
 #include "game/hazards/HazardContext.h"
@@ -103,6 +104,7 @@ void GlassFloor::RemoveCharacter(Character& runner) {
 void GlassFloor::BreakGlass() {
     if (isBreak) return;
     isBreak = true;
+    RaiseSound(SoundType::glass);
     if (Platform::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetEnabled(false);
     if (Platform::BoxCollider* box = boxCollider.Get()) box->SetEnabled(false);
     if (Platform::GameObject* cracks = broken.Get()) cracks->SetActive(false);

@@ -6,6 +6,7 @@
 
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
+#include "game/flow/SoundEvents.h"
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/Effect.h"
 #include "game/hazards/GlassFloor.h"
@@ -132,9 +133,15 @@ void Character::Die(CauseOfDead cause) {
     gameObject()->SetLayer(Layers::Default);
     if (CharacterName) CharacterName->ChangeState(false);
     switch (cause) {
-        case CauseOfDead::BySaw: DieSaw(); break;
+        case CauseOfDead::BySaw:
+            RaiseSound(SoundType::saw);
+            DieSaw();
+            break;
         case CauseOfDead::ByLaserFence:
-        case CauseOfDead::ByLaser: DieLaser(); break;
+        case CauseOfDead::ByLaser:
+            RaiseSound(cause == CauseOfDead::ByLaser ? SoundType::shot : SoundType::laser);
+            DieLaser();
+            break;
         default: break;  // the body is left as it is: a fall is the fall-out volume's
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/events/EventManager.h"
 #include "game/flow/GameController.h"
+#include "game/flow/SoundEvents.h"
 #include "game/flow/ViewEvents.h"
 #include "game/hazards/DieEffect.h"
 #include "game/hazards/Effect.h"
@@ -166,6 +167,7 @@ Platform::Routine Player::Push(NPC* npc) {
     const uint32_t life = npc->life();
     if (npc->AiBehaviour->GetCurrentState() == AIState::Dead) co_return;
     playerinfo.numberNPCPushed += 1;
+    RaiseSound(SoundType::push);
     const glm::vec3 self = transform().position();
     const glm::vec3 other = npc->transform().position();
     glm::vec3 d(other.x - self.x, 0.0f, other.z - self.z);

@@ -76,6 +76,11 @@ struct PreferenceKeys {
     static constexpr const char* idItem2 = "idItem2";
     static constexpr const char* numCollectItem2 = "numCollectItem2";
     static constexpr const char* numDice = "numDice";
+
+    // The settings panel's switches, 1 on and 0 off.
+    static constexpr const char* Sound_On = "sound_on";
+    static constexpr const char* Music_On = "music_on";
+    static constexpr const char* Vibration_On = "vibration_on";
 };
 
 }  // namespace Doll

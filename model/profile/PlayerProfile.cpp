@@ -117,6 +117,7 @@ void PlayerProfile::LoadData() {
 
     LevelRandomProfile.Load();
     TutorialProfile.Load();
+    SettingsProfile.Load();
 }
 
 void PlayerProfile::SaveData() {
@@ -136,6 +137,7 @@ void PlayerProfile::SaveData() {
     LastOnlineTimeInSecs = Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond();
     PlayerPrefs::SetInt(Keys::LAST_TIME_ONLINE, LastOnlineTimeInSecs);
     TutorialProfile.Save();
+    SettingsProfile.Save();
     PlayerPrefs::Save();
 }
 

@@ -6,6 +6,7 @@
 #include "model/data/RunnerKinds.h"
 #include "model/data/SkinKinds.h"
 #include "model/profile/LevelRandomProfile.h"
+#include "model/profile/SettingsProfile.h"
 #include "model/profile/TutorialProfile.h"
 
 namespace Doll {
@@ -40,6 +41,7 @@ public:
     std::string playerName = "Player001";
     Doll::LevelRandomProfile LevelRandomProfile;
     Doll::TutorialProfile TutorialProfile;
+    Doll::SettingsProfile SettingsProfile;
     int LastOnlineTimeInSecs = 0;
 
     // Reads every saved value; one that is unreadable or out of range falls back to its default, or a quantity

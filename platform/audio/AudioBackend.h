@@ -14,6 +14,8 @@ public:
     virtual int64_t Play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void SetVolume(int64_t voice, float volume) = 0;
     virtual void Stop(int64_t voice) = 0;
+    // Holds a voice where it is, or lets it go on.
+    virtual void SetPaused(int64_t voice, bool paused) {}
     virtual bool audible() const = 0;
 };
 

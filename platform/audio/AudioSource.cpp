@@ -35,7 +35,22 @@ void AudioSource::Play() {
     main_.length = clip->length();
     main_.loop = loop;
     main_.active = true;
-    main_.id = backend.Play(*clip, Level(main_), loop);
+    main_.id = StartVoice(*clip, Level(main_), loop);
+}
+
+int64_t AudioSource::StartVoice(const AudioClip& clip, float level, bool loop) {
+    AudioBackend& backend = Backend();
+    const int64_t voice = backend.Play(clip, level, loop);
+    if (paused_) backend.SetPaused(voice, true);
+    return voice;
+}
+
+void AudioSource::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    AudioBackend& backend = Backend();
+    if (main_.active) backend.SetPaused(main_.id, paused);
+    for (const Voice& v : oneShots_) backend.SetPaused(v.id, paused);
 }
 
 void AudioSource::Stop() {
@@ -49,11 +64,12 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     v.length = oneShot->length();
     v.scale = std::max(volumeScale, 0.0f);
     v.active = true;
-    v.id = Backend().Play(*oneShot, Level(v), false);
+    v.id = StartVoice(*oneShot, Level(v), false);
     oneShots_.push_back(v);
 }
 
 void AudioSource::Advance(float dt) {
+    if (paused_) return;
     if (main_.active) {
         main_.time += dt;
         if (main_.time >= main_.length) {

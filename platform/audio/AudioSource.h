@@ -26,6 +26,11 @@ public:
     void Play();
     void Stop();
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
+    // A paused source holds every clip where it is (they still count as playing) until UnPause; Play, Stop and
+    // PlayOneShot work as ever meanwhile, and what they start waits paused too.
+    void Pause() { SetPaused(true); }
+    void UnPause() { SetPaused(false); }
+    bool isPaused() const { return paused_; }
     bool isPlaying() const { return main_.active; }
     // Seconds into the main clip.
     float time() const { return main_.time; }
@@ -49,8 +54,11 @@ private:
         bool active = false;
     };
     float Level(const Voice& v) const { return mute ? 0.0f : volume_ * v.scale; }
+    void SetPaused(bool paused);
+    int64_t StartVoice(const AudioClip& clip, float level, bool loop);
 
     float volume_ = 1.0f;
+    bool paused_ = false;
     Voice main_;
     std::vector<Voice> oneShots_;
 };

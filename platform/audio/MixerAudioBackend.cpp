@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/util/Log.h"
@@ -17,6 +19,13 @@ constexpr int kChannels = 32;
 // A voice is its channel with the channel's play count, so a stale voice never touches a reused channel.
 int64_t MakeVoice(int channel, uint32_t generation) { return (static_cast<int64_t>(generation) << 8) | channel; }
 
+// Whether the kernel lists a sound card (a machine without one can still play through a sound server).
+bool HasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    return std::getline(cards, line) && line.find("no soundcards") == std::string::npos;
+}
+
 }  // namespace
 
 MixerAudioBackend::~MixerAudioBackend() {
@@ -28,6 +37,18 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 bool MixerAudioBackend::Open() {
+    if (!SDL_getenv("SDL_AUDIODRIVER") && !HasSoundCard()) {
+        // ALSA without a card (and sndio over it) writes its failure to standard error; the other drivers (a
+        // sound server) are tried quietly. SDL reads this hint as a list to try in turn.
+        std::string drivers;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+            const std::string name = SDL_GetAudioDriver(i);
+            if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
+            drivers += (drivers.empty() ? "" : ",") + name;
+        }
+        if (drivers.empty()) return false;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,6 +105,15 @@ void MixerAudioBackend::SetVolume(int64_t voice, float volume) {
 
 void MixerAudioBackend::Stop(int64_t voice) {
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void MixerAudioBackend::SetPaused(int64_t voice, bool paused) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        if (paused)
+            Mix_Pause(channel);
+        else
+            Mix_Resume(channel);
+    }
 }
 
 }  // namespace Platform

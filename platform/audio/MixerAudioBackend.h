@@ -23,6 +23,7 @@ public:
     int64_t Play(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(int64_t voice, float volume) override;
     void Stop(int64_t voice) override;
+    void SetPaused(int64_t voice, bool paused) override;
     bool audible() const override { return open_; }
 
 private:

@@ -155,10 +155,11 @@ void Engine::SetFocus(bool hasFocus) {
     world_->SendApplicationFocus(hasFocus);
 }
 
-void Engine::SetPause(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
-    world_->SendApplicationPause(paused);
+void Engine::HoldPause(PauseReason reason, bool held) {
+    const bool was = paused();
+    const auto bit = static_cast<uint8_t>(reason);
+    pausedBy_ = held ? (pausedBy_ | bit) : (pausedBy_ & ~bit);
+    if (paused() != was) world_->SendApplicationPause(paused());
 }
 
 void Engine::SendQuit() {

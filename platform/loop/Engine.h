@@ -24,6 +24,10 @@ std::size_t SystemSlot() {
 }
 }  // namespace detail
 
+// Why the application is paused, as a phone's system pauses an app: it went to the background (a minimised
+// window), it lost the focus, or a full-screen ad covers it. Any one of them pauses it.
+enum class PauseReason : uint8_t { Background = 1, Unfocused = 2, Covered = 4 };
+
 // Owner of the world, the time and every subsystem, and the frame loop over them. One engine is current
 // at a time; the static facades (Time, Input, Physics, Tween, World free functions, Application) act on it.
 class Engine {
@@ -77,9 +81,12 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     bool focused() const { return focused_; }
-    bool paused() const { return paused_; }
+    bool paused() const { return pausedBy_ != 0; }
     void SetFocus(bool hasFocus);
-    void SetPause(bool paused);
+    // OnApplicationPause to every live component when the application becomes paused (the first reason
+    // held) and when it resumes (the last one let go).
+    void HoldPause(PauseReason reason, bool held);
+    void SetPause(bool paused) { HoldPause(PauseReason::Background, paused); }
     // OnApplicationQuit to every live component; once.
     void SendQuit();
 
@@ -102,7 +109,7 @@ private:
     bool quitRequested_ = false;
     bool quitSent_ = false;
     bool focused_ = true;
-    bool paused_ = false;
+    uint8_t pausedBy_ = 0;  // PauseReason bits
     double fixedAccumulator_ = 0.0;
     FrameStats frameStats_;
 };

@@ -65,8 +65,15 @@ void Window::PollEvents(Engine& engine) {
         if (e.type == SDL_QUIT) engine.RequestQuit();
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
+                // A desktop window out of focus pauses the game as a phone's system pauses a covered app.
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine.SetFocus(true);
+                    engine.HoldPause(PauseReason::Unfocused, false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine.SetFocus(false);
+                    engine.HoldPause(PauseReason::Unfocused, true);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED: engine.SetPause(true); break;
                 case SDL_WINDOWEVENT_RESTORED: engine.SetPause(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: SDL_GL_GetDrawableSize(window_, &width_, &height_); break;

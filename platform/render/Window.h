@@ -36,7 +36,8 @@ public:
     bool Open(const Settings& settings);
     const std::string& error() const { return error_; }
 
-    // Handles window events (quit, focus, minimise) for the engine and passes every event to listeners.
+    // Handles window events for the engine (quit; focus; minimised or out of focus pauses it, restored and
+    // focused again resumes it) and passes every event to listeners.
     void PollEvents(Engine& engine);
     void AddEventListener(std::function<void(const SDL_Event&)> listener);
     void Present();

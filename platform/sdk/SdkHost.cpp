@@ -72,7 +72,10 @@ GameAnalyticsSdk& SdkHost::gameAnalytics() {
 
 void SdkHost::BeginFrame() {
     dispatcher_.BeginFrame();
-    if (!overlay_ && (ads_.Overlay() || !ads_.Banners().empty())) overlay_ = AdOverlay::Create(ads_);
+    const bool fullScreenAd = ads_.IsShowing();
+    if (!overlay_ && (fullScreenAd || !ads_.Banners().empty())) overlay_ = AdOverlay::Create(ads_);
+    // A full-screen ad covers the game, which pauses behind it as behind a phone's ad; the ad plays on.
+    if (settings_.ads.pausesGame) Engine::Current().HoldPause(PauseReason::Covered, fullScreenAd);
 }
 
 void SdkHost::AfterRoutines(float, float unscaledDeltaTime) { dispatcher_.Advance(unscaledDeltaTime); }

@@ -179,6 +179,7 @@ ArtKit::ArtKit() {
     t.wall = Mat("Wall", Palette::Wall);
     t.wallTrim = Mat("WallTrim", Palette::WallDark);
     t.ground = Mat("Ground", Palette::Sand);
+    t.gate = Mat("Gate", Palette::Wall);
     t.startLine = Mat("StartLine", Platform::Colors::White);
     t.startLine->mainTexture = ArtTextures::Stripes(Palette::Start, Platform::Colors::White);
     t.finishLine = Mat("FinishLine", Platform::Colors::White);
@@ -205,6 +206,11 @@ ArtKit::ArtKit() {
     t.glass->blend = Platform::BlendMode::Transparent;
     t.glass->depthWrite = false;
     t.glass->emissionColor = Platform::Colors::Hex(0x1A3340);
+    // A fake pane is a little milkier than a solid one; its cracks are what really gives it away.
+    t.glassFake = Mat("GlassFake", Platform::Colors::Hex(0xD8F4FF, 0.55f));
+    t.glassFake->blend = Platform::BlendMode::Transparent;
+    t.glassFake->depthWrite = false;
+    t.glassFake->emissionColor = Platform::Colors::Hex(0x22404C);
     t.cookie = Mat("Cookie", Palette::Cookie);
     t.cookieStamp = Mat("CookieStamp", Palette::CookieDark);
     t.leaf = Mat("Leaf", Palette::Leaf);

@@ -30,9 +30,10 @@ struct ArtKit {
 
     struct Materials {
         Platform::MaterialPtr tracksuit, skin, hair, eyes, shoe, number;
-        Platform::MaterialPtr track, wall, wallTrim, ground, startLine, finishLine;
+        Platform::MaterialPtr track, wall, wallTrim, ground, startLine, finishLine, gate;
         Platform::MaterialPtr dollDress, dollShirt, dollHair, dollSkin, dollSock, dollShoe, dollCheek;
-        Platform::MaterialPtr steel, steelDark, laserGlow, laserBeam, glass, cookie, cookieStamp, leaf, trunk, rock;
+        Platform::MaterialPtr steel, steelDark, laserGlow, laserBeam, glass, glassFake, cookie, cookieStamp, leaf,
+            trunk, rock;
         Platform::MaterialPtr particle;
     } materials;
 

@@ -5,10 +5,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 
-namespace Platform {
-class AudioSource;
-}
-
 namespace Doll {
 
 class CakeController;
@@ -31,7 +27,6 @@ private:
     void OnCrack(const CookieCrackEvent& e);
     void Settle();
 
-    Platform::ObjRef<Platform::AudioSource> audio_;
     Platform::ObjRef<Platform::GameObject> shaken_;
     glm::vec3 rest_{0.0f};
     float left_ = 0.0f;

@@ -13,12 +13,6 @@ namespace {
 class HomeScreen : public DollTest::ScreensFixture {
 protected:
     HomeCanvas& Home() { return *Ui().homeCanvas; }
-    // The home screen comes in afresh, as after a level load.
-    void ShowHome() {
-        Home().UiElement()->Hide(/*instant=*/true);
-        Home().SetInfo();
-        SettlePanels();
-    }
     static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
 };
 

@@ -94,6 +94,12 @@ protected:
     }
     // A panel's in or out animation played to its end.
     void SettlePanels() { StepSeconds(0.6f); }
+    // The home screen comes in afresh, as after a level load.
+    void ShowHome() {
+        Ui().homeCanvas->UiElement()->Hide(/*instant=*/true);
+        Ui().homeCanvas->SetInfo();
+        SettlePanels();
+    }
 
     // The gold the store holds on disk, as another reader of the file sees it.
     int SavedGold() {

@@ -38,7 +38,7 @@ TEST(StagedScreenshot, TheGameOpensAtTheAskedScreenAndPicturesItOnceItIsUp) {
         const char* screen;
         int x, y;  // a point of the screen's white card in the 540x960 picture
     };
-    for (const Case& c : {Case{"win", 70, 720}, Case{"lose", 70, 650}}) {
+    for (const Case& c : {Case{"win", 70, 720}, Case{"lose", 70, 650}, Case{"settings", 66, 460}}) {
         SCOPED_TRACE(c.screen);
         Picture picture;
         StageAndPicture(c.screen, picture);

@@ -162,6 +162,32 @@ Platform::TexturePtr Draw(Icon icon) {
             r.Fill(Box({-0.66f, 0}, {0.07f, 0.86f}, 0.05f), T::Ink);
             r.Fill(Polygon({{-0.6f, 0.8f}, {0.8f, 0.56f}, {-0.6f, 0.12f}}), T::Pink);
             break;
+        case Icon::Gear:
+            r.Fill(Subtract(Grow(Star({0, 0}, 0.82f, 0.62f, 8), 0.06f), Circle({0, 0}, 0.28f)), kWhite);
+            break;
+        case Icon::Speaker:
+            r.Fill(Grow(Polygon({{-0.78f, 0.24f},
+                                 {-0.42f, 0.24f},
+                                 {0.02f, 0.62f},
+                                 {0.02f, -0.62f},
+                                 {-0.42f, -0.24f},
+                                 {-0.78f, -0.24f}}),
+                        0.05f),
+                   kWhite);
+            for (float radius : {0.36f, 0.66f})
+                r.Fill(Intersect(Ring({0.02f, 0}, radius, 0.09f), Box({0.6f, 0}, {0.5f, 0.9f})), kWhite);
+            break;
+        case Icon::Note:
+            r.Fill(Circle({-0.34f, -0.5f}, 0.28f), kWhite);
+            r.Fill(Box({-0.1f, 0.12f}, {0.07f, 0.64f}), kWhite);
+            r.Fill(Polygon({{-0.1f, 0.76f}, {0.62f, 0.46f}, {0.62f, 0.18f}, {-0.1f, 0.44f}}), kWhite);
+            break;
+        case Icon::Vibrate:
+            r.Outlined(Box({0, 0}, {0.34f, 0.66f}, 0.1f), T::Blue, kWhite, 0.08f);
+            r.Fill(Circle({0, -0.48f}, 0.07f), kWhite);
+            for (float s : {-1.0f, 1.0f})
+                for (float x : {0.56f, 0.8f}) r.Fill(Segment({s * x, -0.3f}, {s * x, 0.3f}, 0.06f), kWhite);
+            break;
     }
     return r.Finish("Icon");
 }
@@ -169,7 +195,7 @@ Platform::TexturePtr Draw(Icon icon) {
 }  // namespace
 
 Platform::TexturePtr IconTexture(Icon icon) {
-    static std::array<Platform::TexturePtr, static_cast<size_t>(Icon::Flag) + 1> made;
+    static std::array<Platform::TexturePtr, kIconCount> made;
     Platform::TexturePtr& slot = made[static_cast<size_t>(icon)];
     if (!slot) slot = Draw(icon);
     return slot;

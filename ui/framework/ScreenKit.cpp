@@ -8,6 +8,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/sound/SoundController.h"
 #include "ui/framework/Pictures.h"
 
 namespace Doll::ScreenKit {
@@ -15,6 +16,18 @@ namespace Doll::ScreenKit {
 namespace Ui = Platform::UiFactory;
 using Platform::GameObject;
 using Platform::Transform;
+
+namespace {
+
+// Every button of the screens clicks when pressed.
+Platform::UiButton* Clicking(Platform::UiButton* button) {
+    button->onClick.AddListener([] {
+        if (SoundController* sound = SoundController::Instance()) sound->PlayOneShot(SoundType::button, 1.0f);
+    });
+    return button;
+}
+
+}  // namespace
 
 GameObject* Canvas(Transform& parent, std::string name, int sortingOrder) {
     GameObject* canvas = Ui::Canvas(std::move(name), sortingOrder);
@@ -45,8 +58,8 @@ Platform::UiImage* Card(Transform& parent, std::string name, glm::vec2 position,
 Platform::UiButton* Button(Transform& parent, std::string name, glm::vec2 position, glm::vec2 size,
                            const Platform::Color& color, std::string caption, float fontSize, std::optional<Icon> icon,
                            glm::vec2 anchor) {
-    Platform::UiButton* button = Ui::Button(parent, std::move(name), position, size, color, std::move(caption),
-                                            fontSize, anchor);
+    Platform::UiButton* button =
+        Clicking(Ui::Button(parent, std::move(name), position, size, color, std::move(caption), fontSize, anchor));
     if (icon) {
         const float side = size.y * 0.62f;
         IconImage(button->transform(), "Icon", {-size.x * 0.5f + size.y * 0.55f, size.y * 0.02f}, {side, side}, *icon);
@@ -62,7 +75,7 @@ Platform::UiButton* RoundButton(Transform& parent, std::string name, glm::vec2 p
     face->shadowOffset = {0.0f, -diameter * 0.07f};
     face->outlineColor = Platform::Colors::White;
     face->outlineWidth = diameter * 0.05f;
-    auto* button = face->gameObject()->AddComponent<Platform::UiButton>();
+    auto* button = Clicking(face->gameObject()->AddComponent<Platform::UiButton>());
     button->raycastTarget = false;
     IconImage(face->transform(), "Icon", {0, 0}, {diameter * 0.64f, diameter * 0.64f}, icon);
     Text(face->transform(), "Label", {0, -diameter * 0.6f}, {diameter * 1.6f, 50}, std::move(caption), 34.0f);

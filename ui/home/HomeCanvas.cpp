@@ -73,16 +73,60 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
         void (HomeCanvas::*onClick)();
     };
     const Feature features[] = {
-        {&home->btskin, nullptr, "BtSkin", "SKINS", Icon::Shirt, UiTheme::Blue, {120, 460}, Kit::kLeft,
+        {&home->btskin,
+         nullptr,
+         "BtSkin",
+         "SKINS",
+         Icon::Shirt,
+         UiTheme::Blue,
+         {120, 460},
+         Kit::kLeft,
          &HomeCanvas::ShowSkin},
-        {&home->btnDailyReward, &home->notiDailyReward, "BtnDailyReward", "DAILY", Icon::Gift, UiTheme::Pink,
-         {120, 250}, Kit::kLeft, &HomeCanvas::DailyRewardOnClick},
-        {&home->btnDailyChallenge, &home->notiDailyChallenge, "BtnDailyChallenge", "CHALLENGE", Icon::Target,
-         UiTheme::Orange, {120, 40}, Kit::kLeft, &HomeCanvas::BtnDailyChallengeClick},
-        {&home->btnLuckySpin, &home->notiLuckySpin, "BtnLuckySpin", "SPIN", Icon::Wheel, UiTheme::Purple, {-120, 460},
-         Kit::kRight, &HomeCanvas::LuckySpinOnClick},
-        {&home->btnLuckyRoll, &home->notiLuckyRoll, "BtnLuckyRoll", "ROLL", Icon::Dice, UiTheme::Green, {-120, 250},
-         Kit::kRight, &HomeCanvas::LuckyRollOnClick},
+        {&home->btnDailyReward,
+         &home->notiDailyReward,
+         "BtnDailyReward",
+         "DAILY",
+         Icon::Gift,
+         UiTheme::Pink,
+         {120, 250},
+         Kit::kLeft,
+         &HomeCanvas::DailyRewardOnClick},
+        {&home->btnDailyChallenge,
+         &home->notiDailyChallenge,
+         "BtnDailyChallenge",
+         "CHALLENGE",
+         Icon::Target,
+         UiTheme::Orange,
+         {120, 40},
+         Kit::kLeft,
+         &HomeCanvas::BtnDailyChallengeClick},
+        {&home->btnLuckySpin,
+         &home->notiLuckySpin,
+         "BtnLuckySpin",
+         "SPIN",
+         Icon::Wheel,
+         UiTheme::Purple,
+         {-120, 460},
+         Kit::kRight,
+         &HomeCanvas::LuckySpinOnClick},
+        {&home->btnLuckyRoll,
+         &home->notiLuckyRoll,
+         "BtnLuckyRoll",
+         "ROLL",
+         Icon::Dice,
+         UiTheme::Green,
+         {-120, 250},
+         Kit::kRight,
+         &HomeCanvas::LuckyRollOnClick},
+        {&home->btnSettings,
+         nullptr,
+         "BtnSettings",
+         "SETTINGS",
+         Icon::Gear,
+         UiTheme::InkSoft,
+         {-120, 40},
+         Kit::kRight,
+         &HomeCanvas::SettingsOnClick},
     };
     float delay = 0.12f;
     for (const Feature& f : features) {
@@ -131,6 +175,7 @@ void HomeCanvas::SetInfo() {
         ui->ingameCanvas->Hide();
     }
     DailyChallengeSetActive();
+    SetShown(btnSettings, true);
     Show();
 }
 
@@ -204,6 +249,10 @@ void HomeCanvas::LuckySpinOnClick() {
 
 void HomeCanvas::LuckyRollOnClick() {
     PressThen(btnLuckyRoll.Get(), [] { UIMainManager::Instance()->luckyRollPanel->Open(); });
+}
+
+void HomeCanvas::SettingsOnClick() {
+    PressThen(btnSettings.Get(), [] { UIMainManager::Instance()->SettingsCanvas->Open(); });
 }
 
 void HomeCanvas::ShowSkin() {

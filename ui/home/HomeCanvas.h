@@ -28,6 +28,7 @@ public:
     Platform::ObjRef<Platform::GameObject> btnDailyChallenge, notiDailyChallenge;
     Platform::ObjRef<Platform::GameObject> btnLuckySpin, notiLuckySpin;
     Platform::ObjRef<Platform::GameObject> btnLuckyRoll, notiLuckyRoll;
+    Platform::ObjRef<Platform::GameObject> btnSettings;
     Platform::ObjRef<Platform::UiLabel> txLevel;
 
     static HomeCanvas* Create(Platform::Transform& parent);
@@ -43,6 +44,7 @@ public:
     void BtnDailyChallengeClick();
     void LuckySpinOnClick();
     void LuckyRollOnClick();
+    void SettingsOnClick();
 
     void DailyRewardSetActive();
     void DailyChallengeSetActive();

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiFlyTo.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/sound/SoundController.h"
 
 namespace Doll {
 
@@ -31,6 +32,7 @@ void ParticleAttractorManager::Spawn() {
 Platform::Routine ParticleAttractorManager::Land(std::function<void()> complete) {
     // Real time, like the coins themselves: a payment made over a paused game still lands.
     co_await Platform::WaitForSecondsRealtime{kFlightSeconds};
+    if (SoundController* sound = SoundController::Instance()) sound->PlayOneShot(SoundType::coin, 1.0f);
     complete();
 }
 

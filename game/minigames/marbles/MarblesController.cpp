@@ -4,6 +4,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/flow/Pool.h"
+#include "game/flow/SoundEvents.h"
 #include "game/flow/ViewEvents.h"
 #include "game/hazards/HazardContext.h"
 #include "game/minigames/marbles/BallMarbles.h"
@@ -94,6 +95,7 @@ void MarblesController::OnThrew(const glm::vec3& dir, float /*speed: the throw f
     BallMarbles* ball = _ball.Get();
     if (!ball || ended_) return;
     if (MarblesScreen* screen = MarblesScreen::Current()) screen->BallThrew(countballThrew);
+    RaiseSound(SoundType::marble);
     ball->OnForce(countballThrew, dir);
     _ball.Reset();
     if (InputMarble* input = _inputMarble.Get()) input->SetActive(false);

@@ -3,6 +3,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/Level.h"
 #include "game/flow/Pool.h"
+#include "game/flow/SoundEvents.h"
 #include "game/hazards/HazardContext.h"
 #include "game/minigames/station/Cam.h"
 #include "game/minigames/tug/EnemyTug.h"
@@ -246,6 +247,7 @@ int TugController::NewTaps() {
 void TugController::Update() {
     if (!bar.touch) return;
     const int taps = Platform::Time::frameCount() >= pullingFrom_ ? NewTaps() : 0;
+    if (taps > 0) RaiseSound(SoundType::tugTap);
     const BarTug::Result result = bar.Tick(Platform::Time::deltaTime(), taps);
     if (TugScreen* screen = TugScreen::Current()) screen->ShowPower(bar.Shown());
     if (result != BarTug::Result::None) ConpleteDrag(bar.delta);

@@ -44,6 +44,8 @@ public:
     void ShowBanner(const std::string& adUnitId);
     void HideBanner(const std::string& adUnitId);
 
+    // Whether a full-screen ad is up.
+    bool IsShowing() const { return showing_.has_value(); }
     // What to draw: the full-screen ad, if one is showing, and the visible banners.
     std::optional<AdOverlayView> Overlay() const;
     std::vector<BannerView> Banners() const;

@@ -51,6 +51,9 @@ struct AdNetworkSettings {
     std::vector<AdOutcome> script;
     std::optional<AdOutcome> autoOutcome;
     double revenuePerImpression = 0.0;
+    // A full-screen ad covers the game, which is paused behind it. Not so without a screen (headless), where
+    // there is nothing to cover and the game plays on as before.
+    bool pausesGame = true;
 };
 
 // The notifications an app subscribes to. All of them arrive on the main thread on a later frame than the

@@ -14,6 +14,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/util/Log.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RecordingAudio.h"
 
 using Platform::AudioClip;
 using Platform::AudioDataLoadState;
@@ -21,20 +22,7 @@ using Platform::AudioSource;
 
 namespace {
 
-// Remembers the level each voice was last asked to play at.
-class RecordingBackend : public Platform::AudioBackend {
-public:
-    int64_t Play(const AudioClip&, float volume, bool) override {
-        volumes[++last] = volume;
-        return last;
-    }
-    void SetVolume(int64_t voice, float volume) override { volumes[voice] = volume; }
-    void Stop(int64_t voice) override { volumes.erase(voice); }
-    bool audible() const override { return true; }
-
-    std::map<int64_t, float> volumes;
-    int64_t last = 0;
-};
+using DollTest::RecordingBackend;
 
 class Audio : public DollTest::EngineFixture {
 protected:
@@ -204,3 +192,23 @@ TEST(AudioSynth, NoiseMelodyAndMixing) {
 }
 
 }  // namespace
+
+TEST_F(Audio, APausedSourceHoldsItsClipsWhereTheyAre) {
+    source->clip = Clip(0.5f);
+    source->Play();
+    source->PlayOneShot(Clip(0.3f));
+    source->Pause();
+    EXPECT_EQ(backend->paused.size(), 2u) << "both voices held";
+    StepSeconds(2.0f);
+    EXPECT_TRUE(source->isPlaying()) << "no time passes for a paused clip";
+    EXPECT_EQ(source->oneShotCount(), 1);
+    source->PlayOneShot(Clip(0.3f));
+    EXPECT_EQ(backend->paused.count(backend->last), 1u) << "what starts on a paused source waits too";
+    source->UnPause();
+    EXPECT_TRUE(backend->paused.empty());
+    StepSeconds(0.4f);
+    EXPECT_EQ(source->oneShotCount(), 0);
+    EXPECT_TRUE(source->isPlaying());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(source->isPlaying());
+}

@@ -280,6 +280,25 @@ TEST_F(LifecycleTest, ApplicationEventsReachEveryLiveComponent) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Unfocus", "a.Pause", "a.Quit"}));
 }
 
+// Minimised, out of focus, behind an ad: the application is paused while any of them holds, and hears it once.
+TEST_F(LifecycleTest, PauseHoldsWhileAnyReasonDoesAndIsHeardOnceEachWay) {
+    using Platform::PauseReason;
+    GameObject::Create("a")->AddComponent<Recorder>();
+    Step();
+    g_calls.clear();
+    engine().HoldPause(PauseReason::Covered, true);
+    engine().SetPause(true);  // minimised behind the ad
+    engine().HoldPause(PauseReason::Covered, false);
+    EXPECT_TRUE(engine().paused()) << "still minimised";
+    engine().HoldPause(PauseReason::Unfocused, true);
+    engine().SetPause(false);
+    EXPECT_TRUE(engine().paused()) << "restored but not yet focused";
+    engine().HoldPause(PauseReason::Unfocused, false);
+    engine().HoldPause(PauseReason::Unfocused, false);
+    EXPECT_FALSE(engine().paused());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Pause", "a.Resume"}));
+}
+
 TEST_F(LifecycleTest, TemplateInstantiateWakesTheWholeHierarchyAfterItIsBuilt) {
     struct Parent : Component {
         int childrenSeenInAwake = -1;

@@ -84,9 +84,9 @@ bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
 
 int RunWindowed(Platform::Engine& engine, Platform::Window& window, const CommandLine& cl) {
     using Clock = std::chrono::steady_clock;
-    // Offscreen the bot's play is seen only in its pictures: it runs on fixed frames as fast as they draw, so
-    // that --at-frame N is the same moment of the same run on any machine.
-    const bool fixedFrames = cl.offscreen && cl.autoplay;
+    // Offscreen the bot's play and a staged screen are seen only in their pictures: they run on fixed frames as
+    // fast as they draw, so that --at-frame N and a screen's settled picture are the same on a busy machine.
+    const bool fixedFrames = cl.offscreen && (cl.autoplay || cl.screen);
     auto last = Clock::now();
     while (!ShouldStop(engine, cl)) {
         window.PollEvents(engine);

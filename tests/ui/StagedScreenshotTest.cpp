@@ -21,8 +21,10 @@ struct Picture {
 void StageAndPicture(const char* screen, Picture& out) {
     TempDir dir;
     const auto file = dir.path() / "shot.png";
-    auto r = ProcessRunner().Run({"--offscreen", "--screen", screen, "--screenshot", file.string(), "--data-dir",
-                                  (dir.path() / "data").string()});
+    // A fixed seed: the confetti and the crowd fall the same way each time, so a checked point is never hidden
+    // by chance.
+    auto r = ProcessRunner().Run({"--offscreen", "--screen", screen, "--seed", "1", "--screenshot", file.string(),
+                                  "--data-dir", (dir.path() / "data").string()});
     if (r.exitCode != 0 && r.err.find("cannot") != std::string::npos)
         GTEST_SKIP() << "no offscreen GL on this machine: " << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -87,7 +87,7 @@ const std::filesystem::path& GoldenFile() {
 // FNV-1a (64 bits) of the golden file's sections (headers and lines; comments are free). A tool that rewrites words
 // across the tree would rewrite the golden file together with the code and keep the other tests green; this number
 // keeps this one red.
-constexpr std::uint64_t kGoldenFingerprint = 0x4aa9075ec908a3cbULL;
+constexpr std::uint64_t kGoldenFingerprint = 0x5fd00f8d835518ecULL;
 
 // Every section the tests below check, in file order; the file must hold exactly these.
 const Lines kSections = {
@@ -322,7 +322,8 @@ TEST(StoredStrings, ConstantsAndEnumeratorNamesAreTheStoredAndSentOnes) {
                       K::CLAIM_SPIN_COUNT_LIST_INT2, K::CLAIM_SPIN_COUNT_LIST2, K::SPIN_REPLACE_LIST_INT2,
                       K::SPIN_REPLACE_LIST2, K::LUCKY_SPIN_OPEN_FIRST2, K::LAST_TIME_SPIN2,
                       K::NEXT_FREE_ROLL_COUNT_DOWN, K::ROLL_STATE, K::CUR_ID_ROLL, K::typeItem1, K::idItem1,
-                      K::numCollectItem1, K::typeItem2, K::idItem2, K::numCollectItem2, K::numDice}));
+                      K::numCollectItem1, K::typeItem2, K::idItem2, K::numCollectItem2, K::numDice, K::dice1, K::dice2,
+                      K::dice3}));
 
     // A list of numbers as the preferences keep it (PrefsListExtension), and the empty list.
     ExpectSection("prefs.list-text", {Q(Doll::PrefsListExtension::ToText({3, 0, 12, -1})),

@@ -5,6 +5,7 @@
 #include "platform/ui/UiLabel.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/end/BarReceiveEndGame.h"
+#include "ui/end/SkinProgress.h"
 #include "ui/end/WinPanel.h"
 
 using namespace Doll;
@@ -12,7 +13,7 @@ using namespace Doll;
 namespace {
 
 // Three hats that unlock by level, as the skin catalogue lists them.
-std::vector<SkinOffer> Unlocks() {
+std::vector<SkinData> Unlocks() {
     return {{SkinType::Hat, 2, 300, 3, 3}, {SkinType::Hat, 5, 500, 3, 7}, {SkinType::Body, 4, 800, 5, 12}};
 }
 

@@ -10,6 +10,7 @@
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
+#include "ui/end/SkinProgress.h"
 #include "ui/framework/Pictures.h"
 #include "ui/framework/ScreenKit.h"
 #include "ui/framework/Shown.h"
@@ -28,13 +29,6 @@ constexpr float kTrack = 480.0f;
 
 PlayerProfile& Profile() { return *GameManager::Instance()->PlayerProfile; }
 
-// The profile's per-kind list of a skin, by the skin's kind.
-std::vector<int>& OwnedList(PlayerProfile& p, SkinType type) {
-    return type == SkinType::Hat ? p.hats : type == SkinType::Body ? p.bodys : p.pets;
-}
-std::vector<int>& VideoList(PlayerProfile& p, SkinType type) {
-    return type == SkinType::Hat ? p.videohats : type == SkinType::Body ? p.videobodys : p.videopets;
-}
 // The entry of a skin in one of those lists, or nullptr for an index the list does not have.
 int* At(std::vector<int>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
@@ -56,6 +50,7 @@ Platform::UiImage* Backdrop(Platform::Transform& parent, const char* name, const
 BarReceiveEndGame* BarReceiveEndGame::Create(Platform::Transform& parent) {
     Platform::GameObject* root = Ui::Element(parent, "BarReciveEndGame", {0, -70}, kRow);
     auto* bar = root->AddComponent<BarReceiveEndGame>();
+    bar->skinUnlock = GameManager::Instance()->skinCollection.skinUnlock;
     Platform::Transform& t = root->transform();
     bar->boxblue = Backdrop(t, "BoxBlue", Platform::Colors::Hex(0xEAF4FF), UiTheme::Blue)->gameObject();
     bar->boxyellow = Backdrop(t, "BoxYellow", Platform::Colors::Hex(0xFFF6DA), UiTheme::Gold)->gameObject();
@@ -100,7 +95,7 @@ void BarReceiveEndGame::SetInfo() {
         SetShown(boxyellow, false);
         return;
     }
-    const SkinOffer& skin = *skincurrent.skin;
+    const SkinData& skin = *skincurrent.skin;
     const bool reached = skincurrent.progress == 1.0f;
     SetShown(boxyellow, reached);
     SetShown(progress, !reached);
@@ -113,9 +108,9 @@ void BarReceiveEndGame::SetInfo() {
         SetShown(txUnlock, true);
         SetShown(btbuygold, true);
         SetShown(btbuyvideo, true);
-        if (const int* owned = At(OwnedList(profile, skin.skinType), skin.index); owned && *owned == 1)
+        if (const int* owned = At(profile.OwnedList(skin.skinType), skin.index); owned && *owned == 1)
             SetShown(g_unlock, false);
-        const int* watched = At(VideoList(profile, skin.skinType), skin.index);
+        const int* watched = At(profile.VideoList(skin.skinType), skin.index);
         countvideo = watched ? *watched : 0;
         if (Platform::UiLabel* label = txgold.Get()) label->SetText(std::to_string(skin.gold));
         if (Platform::UiLabel* label = txvideo.Get()) label->SetText(VideoText(countvideo, skin.video));
@@ -137,7 +132,7 @@ void BarReceiveEndGame::SetInfo() {
 
 void BarReceiveEndGame::BuyByGold() {
     if (!skincurrent.skin) return;
-    const SkinOffer& skin = *skincurrent.skin;
+    const SkinData& skin = *skincurrent.skin;
     PlayerProfile& profile = Profile();
     // The button is greyed out then; the rule holds for any other way in too.
     if (profile.gold < skin.gold) return;
@@ -151,14 +146,14 @@ void BarReceiveEndGame::BuyByVideo() {
     if (!ads) return;
     askingVideo_ = true;
     const Platform::ObjRef<BarReceiveEndGame> self(this);
-    const SkinOffer skin = *skincurrent.skin;
+    const SkinData skin = *skincurrent.skin;
     ads->ShowRewardedVideo(
         [self, skin] {
             BarReceiveEndGame* bar = self.Get();
             if (!bar) return;
             bar->askingVideo_ = false;
             PlayerProfile& profile = Profile();
-            int* watched = At(VideoList(profile, skin.skinType), skin.index);
+            int* watched = At(profile.VideoList(skin.skinType), skin.index);
             if (!watched) return;
             bar->countvideo = ++*watched;
             if (bar->countvideo >= skin.video)

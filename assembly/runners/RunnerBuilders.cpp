@@ -28,6 +28,7 @@
 #include "presentation/art/RunnerAccessories.h"
 #include "presentation/art/RunnerAnimator.h"
 #include "presentation/art/RunnerModel.h"
+#include "presentation/art/SkinLooks.h"
 #include "presentation/hazards/FreezeArt.h"
 
 namespace Doll {
@@ -86,13 +87,32 @@ void AddPart(Transform& parent, const char* name, const RunnerAccessories::HatPi
     into.emplace_back(r->gameObject());
 }
 
-// Every hat kind on the head, hidden until worn.
-void AddHats(const RunnerRig& rig, CharacterSkin& skin) {
+// The pieces of one look as children of one object.
+GameObject* AddPieces(Transform& parent, const char* name, const std::vector<SkinLooks::Piece>& pieces) {
+    GameObject* group = Child(parent, name);
+    for (const SkinLooks::Piece& piece : pieces) {
+        Platform::MeshRenderer* r = Art::AddPart(group->transform(), piece.mesh->name, piece.mesh,
+                                                 RunnerAccessories::Shared().accessory);
+        r->instanceColor = piece.color;
+    }
+    return group;
+}
+
+// Every hat kind on the head and every body's extras on the torso, hidden until worn.
+void AddWardrobe(const RunnerRig& rig, CharacterSkin& skin) {
     for (const RunnerAccessories::Hat& hat : RunnerAccessories::Shared().hats) {
         AddPart(*rig.hatPoint, "Hat", hat.main, skin.hat);
         AddPart(*rig.hatPoint, "HatExtra", hat.extra, skin.hatextend);
     }
-    skin.bodyextend.assign(kBodyKinds, {});
+    for (const auto& pieces : SkinLooks::Shared().bodies) {
+        if (pieces.empty()) {
+            skin.bodyextend.emplace_back();
+            continue;
+        }
+        GameObject* extra = AddPieces(*rig.spine, "BodyExtra", pieces);
+        extra->SetActive(false);
+        skin.bodyextend.emplace_back(extra);
+    }
     for (Platform::MeshRenderer* r : rig.tracksuitRenderers) skin.bodyup.emplace_back(r);
     skin.hair = rig.hair;
 }
@@ -212,7 +232,7 @@ GameObject* BuildPlayer(RunnerType model) {
     player->pushPos = &Child(*player->trans, "PushPos", {0, 1.0f, -0.6f})->transform();
 
     auto* skin = root->AddComponent<Doll::CharacterSkin>();
-    AddHats(parts.rig, *skin);
+    AddWardrobe(parts.rig, *skin);
     player->CharacterSkin = skin;
     player->fxmoney = Sparkle(root->transform(), "FxMoney", {0, 2.4f, 0}, Palette::Gold, Palette::GoldDark, true);
     Platform::ParticleSystem* smoke =
@@ -223,23 +243,15 @@ GameObject* BuildPlayer(RunnerType model) {
     return root;
 }
 
-// A small runner riding along: tinted per kind, with the runner's animator so that it runs with the player.
+// A pet riding along beside the player, facing where he faces; its animator hears when he runs.
 GameObject* BuildPet(int kind) {
-    static constexpr uint32_t kColors[kPetKinds] = {0xF58AA8, 0xD7263D, 0xFAFAFA, 0xB97D55,
-                                                    0x9A6A45, 0xC4CCD6, 0x1D1A26, 0x3DDC84};
     GameObject* root = GameObject::Create("Pet" + std::to_string(kind));
     auto* pet = root->AddComponent<PetController>();
     GameObject* model = Child(root->transform(), "Model");
     model->transform().SetLocalEulerAngles({0, 180, 0});
-    model->transform().SetLocalScale(glm::vec3(0.42f));
-    RunnerRig rig;
-    RunnerLook look;
-    look.tracksuit = Platform::Colors::Hex(kColors[kind]);
-    look.hair = false;
-    look.showNumber = false;
-    GameObject* art = BuildRunner(look, rig, &model->transform());
-    auto* animator = art->AddComponent<Platform::Animator>();
-    animator->SetController(RunnerController());
+    AddPieces(model->transform(), kPetHopJoint, SkinLooks::Shared().pets[static_cast<size_t>(kind)]);
+    auto* animator = model->AddComponent<Platform::Animator>();
+    animator->SetController(PetHopController());
     pet->anim = animator;
     return root;
 }

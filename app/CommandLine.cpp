@@ -74,7 +74,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->needs(app.get_option("--autoplay"));
     app.add_option("--screen", out.screen,
                    "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, tug or marbles")
-        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles"}))
+        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "skins"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"));
     app.add_flag("--stats", out.stats,

@@ -19,7 +19,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/TemplateStore.h"
 #include "platform/ui/WorldLabel.h"
@@ -29,6 +32,7 @@
 #include "presentation/art/RunnerAnimator.h"
 #include "presentation/art/RunnerModel.h"
 #include "presentation/art/SkinLooks.h"
+#include "presentation/skins/SkinPreview.h"
 #include "presentation/hazards/FreezeArt.h"
 
 namespace Doll {
@@ -256,6 +260,56 @@ GameObject* BuildPet(int kind) {
     return root;
 }
 
+void SetLayerBelow(Transform& t, int layer) {
+    t.gameObject()->SetLayer(layer);
+    for (Transform* child : t.children()) SetLayerBelow(*child, layer);
+}
+
+// The shop's stage, far below the course on a layer only its camera draws: both runner models dressed by
+// CharacterSkin on a turning podium, every pet beside them, and the camera drawing into a picture.
+GameObject* BuildSkinPreview() {
+    constexpr glm::vec3 kStage{0, -400, 0};
+    GameObject* root = GameObject::Create("SkinPreview");
+    root->transform().SetPosition(kStage);
+    auto* preview = root->AddComponent<SkinPreview>();
+    GameObject* podium = Child(root->transform(), "Podium", {0, -0.06f, 0});
+    Platform::MeshRenderer* disc =
+        Art::AddPart(podium->transform(), "Disc", Art::Faceted(Platform::Primitives::Cylinder(0.95f, 0.12f, 28), "Podium"),
+                     RunnerAccessories::Shared().accessory);
+    disc->instanceColor = Palette::Gold;
+    GameObject* turntable = Child(root->transform(), "Turntable");
+    preview->turntable = turntable;
+    for (RunnerType model : {RunnerType::Imposter, RunnerType::Poppy}) {
+        RunnerRig rig;
+        GameObject* art = BuildRunner(RunnerLook{}, rig, &turntable->transform());
+        art->SetName(model == RunnerType::Poppy ? "PoppyPreview" : "RunnerPreview");
+        if (model == RunnerType::Poppy && rig.hair) rig.hair->instanceColor = Palette::Wall;
+        if (rig.number) rig.number->SetEnabled(false);
+        art->AddComponent<Platform::Animator>()->SetController(RunnerController());
+        auto* skin = art->AddComponent<CharacterSkin>();
+        AddWardrobe(rig, *skin);
+        preview->skinPreviews[static_cast<size_t>(model)] = skin;
+    }
+    for (int kind = 0; kind < kPetKinds; ++kind) {
+        GameObject* pet = AddPieces(turntable->transform(), "PetPreview", SkinLooks::Shared().pets[static_cast<size_t>(kind)]);
+        pet->transform().SetLocalPosition({0.62f, 0, 0.25f});
+        pet->SetActive(false);
+        preview->petPreviews[static_cast<size_t>(kind)] = pet;
+    }
+    GameObject* eye = Child(root->transform(), "PreviewCamera", {0, 1.3f, 4.6f});
+    eye->transform().LookAt(kStage + glm::vec3(0, 0.82f, 0));
+    auto* camera = eye->AddComponent<Platform::Camera>();
+    camera->fieldOfView = 38.0f;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 20.0f;
+    camera->backgroundColor = Platform::Colors::Hex(0xDCEBFF);
+    camera->cullingMask = Layers::PreviewMask;
+    camera->targetTexture = Platform::RenderTexture::Create(SkinPreview::kPictureWidth, SkinPreview::kPictureHeight);
+    preview->camera = camera;
+    SetLayerBelow(root->transform(), Layers::Preview);
+    return root;
+}
+
 }  // namespace
 
 PlayerFreeze* BuildFreezeAura(Platform::Transform& playerRoot) {
@@ -280,6 +334,7 @@ void RegisterRunnerTemplates(Platform::TemplateStore& store) {
     store.Register(RunnerTemplates::PlayerPoppy, [] { return BuildPlayer(RunnerType::Poppy); });
     for (int kind = 0; kind < kPetKinds; ++kind)
         store.Register(std::string(RunnerTemplates::PetPrefix) + std::to_string(kind), [kind] { return BuildPet(kind); });
+    store.Register(RunnerTemplates::SkinPreview, [] { return BuildSkinPreview(); });
 }
 
 }  // namespace Doll

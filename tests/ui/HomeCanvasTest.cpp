@@ -74,7 +74,7 @@ TEST_F(HomeScreen, TheSkinPointerShowsAtLevelOneUntilTheSkinButtonIsPressedOnce)
     EXPECT_FALSE(Home().IsVisible());
     EXPECT_TRUE(Tracked().Has("skin_show"));
 
-    Ui().SkinCanvas->BtnClose();
+    Ui().SkinCanvas->Back();
     SettlePanels();
     EXPECT_TRUE(Home().IsVisible());
     EXPECT_FALSE(Shown(Home().tutorialskin));

@@ -209,7 +209,7 @@ void HomeCanvas::LuckyRollOnClick() {
 void HomeCanvas::ShowSkin() {
     SetShown(tutorialskin, false);
     Platform::PlayerPrefs::SetInt(PreferenceKeys::tutorial_bt_skin, 1);
-    UIMainManager::Instance()->SkinCanvas->Open();
+    UIMainManager::Instance()->SkinCanvas->SetInfo();
     TrackingManager::TrackEvent(TrackingEvent::skin_show);
 }
 

@@ -1,13 +1,13 @@
 #include "ui/end/BarReceiveEndGame.h"
 
 #include "game/flow/GameManager.h"
+#include "meta/skins/SkinShop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
-#include "services/ads/AdManager.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
 #include "ui/end/SkinProgress.h"
@@ -28,11 +28,6 @@ constexpr glm::vec2 kRow{820.0f, 230.0f};
 constexpr float kTrack = 480.0f;
 
 PlayerProfile& Profile() { return *GameManager::Instance()->PlayerProfile; }
-
-// The entry of a skin in one of those lists, or nullptr for an index the list does not have.
-int* At(std::vector<int>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
-}
 
 std::string VideoText(int watched, int needed) { return std::to_string(watched) + "/" + std::to_string(needed); }
 
@@ -107,11 +102,9 @@ void BarReceiveEndGame::SetInfo() {
     if (reached) {
         SetShown(txUnlock, true);
         SetShown(btbuygold, true);
-        SetShown(btbuyvideo, true);
-        if (const int* owned = At(profile.OwnedList(skin.skinType), skin.index); owned && *owned == 1)
-            SetShown(g_unlock, false);
-        const int* watched = At(profile.VideoList(skin.skinType), skin.index);
-        countvideo = watched ? *watched : 0;
+        SetShown(btbuyvideo, skin.video > 0);  // a skin for gold only has no videos to count
+        if (profile.Owns(skin.skinType, skin.index)) SetShown(g_unlock, false);
+        countvideo = SkinShop::VideosWatched(profile, skin);
         if (Platform::UiLabel* label = txgold.Get()) label->SetText(std::to_string(skin.gold));
         if (Platform::UiLabel* label = txvideo.Get()) label->SetText(VideoText(countvideo, skin.video));
         if (Platform::UiButton* buy = btbuygold.Get()) buy->interactable = profile.gold >= skin.gold;
@@ -132,42 +125,24 @@ void BarReceiveEndGame::SetInfo() {
 
 void BarReceiveEndGame::BuyByGold() {
     if (!skincurrent.skin) return;
-    const SkinData& skin = *skincurrent.skin;
-    PlayerProfile& profile = Profile();
-    // The button is greyed out then; the rule holds for any other way in too.
-    if (profile.gold < skin.gold) return;
-    profile.UnlockSkin(skin.skinType, skin.index, skin.gold);
-    SetShown(g_unlock, false);
+    // The price against the balance of now: the button may have been drawn before gold changed.
+    if (SkinShop::BuyWithGold(Profile(), *skincurrent.skin) == SkinShop::Purchase::Bought) SetShown(g_unlock, false);
 }
 
 void BarReceiveEndGame::BuyByVideo() {
-    if (!skincurrent.skin || askingVideo_) return;
-    auto* ads = Tamsort::Ads::AdManager::Instance();
-    if (!ads) return;
-    askingVideo_ = true;
+    if (!skincurrent.skin) return;
     const Platform::ObjRef<BarReceiveEndGame> self(this);
     const SkinData skin = *skincurrent.skin;
-    ads->ShowRewardedVideo(
-        [self, skin] {
-            BarReceiveEndGame* bar = self.Get();
-            if (!bar) return;
-            bar->askingVideo_ = false;
-            PlayerProfile& profile = Profile();
-            int* watched = At(profile.VideoList(skin.skinType), skin.index);
-            if (!watched) return;
-            bar->countvideo = ++*watched;
-            if (bar->countvideo >= skin.video)
-                profile.UnlockSkin(skin.skinType, skin.index, 0);
-            else
-                profile.SaveData();  // a watched video counts even if the game stops now
-            if (Platform::UiLabel* label = bar->txvideo.Get()) label->SetText(VideoText(bar->countvideo, skin.video));
-            if (bar->countvideo >= skin.video) SetShown(bar->g_unlock, false);
-            Tamsort::Tracking::TrackingManager::TrackEvent(TrackingEvent::reward_complete, TrackingParameter::ad_place,
-                                                           TrackingParameter::skin_win);
-        },
-        [self] {
-            if (BarReceiveEndGame* bar = self.Get()) bar->askingVideo_ = false;
-        });
+    video.Ask([self, skin] {
+        BarReceiveEndGame* bar = self.Get();
+        if (!bar) return;
+        const bool unlocked = SkinShop::AddWatchedVideo(Profile(), skin);
+        bar->countvideo = SkinShop::VideosWatched(Profile(), skin);
+        if (Platform::UiLabel* label = bar->txvideo.Get()) label->SetText(VideoText(bar->countvideo, skin.video));
+        if (unlocked) SetShown(bar->g_unlock, false);
+        Tamsort::Tracking::TrackingManager::TrackEvent(TrackingEvent::reward_complete, TrackingParameter::ad_place,
+                                                       TrackingParameter::skin_win);
+    });
 }
 
 }  // namespace Doll

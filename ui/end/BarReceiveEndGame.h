@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
 #include "model/data/SkinCollection.h"
+#include "ui/framework/VideoRequest.h"
 
 namespace Platform {
 class Transform;
@@ -39,8 +40,7 @@ public:
     void BuyByGold();
     void BuyByVideo();
 
-private:
-    bool askingVideo_ = false;
+    VideoRequest video;
 };
 
 }  // namespace Doll

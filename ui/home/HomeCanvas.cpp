@@ -73,7 +73,7 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
         void (HomeCanvas::*onClick)();
     };
     const Feature features[] = {
-        {&home->btskin, nullptr, "BtSkin", "SKINS", Icon::Shirt, UiTheme::Blue, {120, 460}, Kit::kLeft,
+        {&home->btskin, &home->notiSkin, "BtSkin", "SKINS", Icon::Shirt, UiTheme::Blue, {120, 460}, Kit::kLeft,
          &HomeCanvas::ShowSkin},
         {&home->btnDailyReward, &home->notiDailyReward, "BtnDailyReward", "DAILY", Icon::Gift, UiTheme::Pink,
          {120, 250}, Kit::kLeft, &HomeCanvas::DailyRewardOnClick},
@@ -122,6 +122,7 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
 void HomeCanvas::SetInfo() {
     const int level = StoredLevel();
     SetShown(btskin, level > 0);
+    SetShown(notiSkin, level > 0 && HomeFeatures::SkinAffordable());
     SetShown(tutorialskin, level == 1 && !Platform::PlayerPrefs::HasKey(PreferenceKeys::tutorial_bt_skin));
     if (txLevel) txLevel->SetText("LEVEL " + std::to_string(level + 1));
     if (Doll::BoosterCanvas* boosters = BoosterCanvas.Get()) boosters->SetInfo();

@@ -8,7 +8,7 @@ namespace {
 int* Counter(PlayerProfile& profile, const SkinData& skin) {
     std::vector<int>& videos = profile.VideoList(skin.skinType);
     return skin.index >= 0 && skin.index < static_cast<int>(videos.size()) ? &videos[static_cast<size_t>(skin.index)]
-                                                                         : nullptr;
+                                                                           : nullptr;
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ SkinCollection SkinCollection::Read(const ContentReader& r) {
     for (int t = 0; t < 3; ++t) {
         for (size_t i = 0; i < found[t].size(); ++i) {
             if (!found[t][i])
-                r.Fail("rawSkins", "has no row for " + std::string(SkinName(static_cast<SkinType>(t), static_cast<int>(i))));
+                r.Fail("rawSkins",
+                       "has no row for " + std::string(SkinName(static_cast<SkinType>(t), static_cast<int>(i))));
             lists[t]->push_back(*found[t][i]);
         }
     }

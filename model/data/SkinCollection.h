@@ -40,7 +40,7 @@ SkinReceive GetSkinReceive(const std::vector<SkinData>& skinUnlock, int storedLe
 // What a reward that names a video class gives: an unowned skin of that class, or gold when none is left.
 struct SkinReward {
     RewardItemType type = RewardItemType::GoldReplace;  // Hat, Body or GoldReplace
-    int value = 0;                                       // the skin's index, or the gold
+    int value = 0;                                      // the skin's index, or the gold
 };
 
 // Every hat, body and pet with its price, videos and unlock level (assets/data/skins.json).

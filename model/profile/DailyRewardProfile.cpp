@@ -86,7 +86,8 @@ SkinReward DailyRewardProfile::DrawDay(int idDay) const {
     const SkinReward none{RewardItemType::GoldReplace, day.goldReplace};
     switch (day.RewardItemType) {
         case RewardItemType::Hat: return skins ? skins->HatOrGold(baseProfile, day.numRwdHat, day.goldReplace) : none;
-        case RewardItemType::Body: return skins ? skins->BodyOrGold(baseProfile, day.numRwdBody, day.goldReplace) : none;
+        case RewardItemType::Body:
+            return skins ? skins->BodyOrGold(baseProfile, day.numRwdBody, day.goldReplace) : none;
         default: return {RewardItemType::Gold, day.gold};
     }
 }

@@ -39,7 +39,9 @@ std::int64_t Elapsed(std::int64_t since, std::int64_t now) {
 
 bool IsNewDay(std::optional<std::int64_t> storedNext, std::int64_t now) { return !storedNext || now >= *storedNext; }
 
-bool IsLaterDay(std::int64_t lastSeen, std::int64_t now) { return lastSeen > 0 && IsNewDay(NextMidnight(lastSeen), now); }
+bool IsLaterDay(std::int64_t lastSeen, std::int64_t now) {
+    return lastSeen > 0 && IsNewDay(NextMidnight(lastSeen), now);
+}
 
 std::int64_t NextDayToStore(std::optional<std::int64_t> storedNext, std::int64_t now) {
     const std::int64_t next = NextMidnight(now);
@@ -63,8 +65,7 @@ std::string ToText(std::int64_t time) {
 
 std::optional<std::int64_t> FromText(std::string_view text) {
     // "yyyy-mm-ddThh:mm:ss", nothing before or after.
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':')
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
         return std::nullopt;
     const auto y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
     const auto h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);

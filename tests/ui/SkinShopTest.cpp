@@ -19,12 +19,16 @@ class SkinShop : public DollTest::ScreensFixture {
 protected:
     SkinCanvas& Shop() { return *Ui().SkinCanvas; }
     SkinItem& Item(SkinType type, int index) {
-        auto& list = type == SkinType::Hat ? Shop().skinhats : type == SkinType::Body ? Shop().skinbodys : Shop().skinpets;
+        auto& list = type == SkinType::Hat    ? Shop().skinhats
+                     : type == SkinType::Body ? Shop().skinbodys
+                                              : Shop().skinpets;
         return *list[static_cast<size_t>(index)];
     }
     static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeInHierarchy(); }
     template <class T>
-    static bool Shown(const Platform::ObjRef<T>& c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Shown(const Platform::ObjRef<T>& c) {
+        return c && c->gameObject()->activeInHierarchy();
+    }
     void Open(int storedLevel, int gold) {
         Profile().level = storedLevel;
         Profile().ChangedGold(gold - Profile().gold);
@@ -80,8 +84,8 @@ TEST_F(SkinShop, EachItemShowsWhatThePlayerCanDoWithItsSkin) {
          true, false, false},
         {"owned, not worn", SkinType::Hat, 1, [](PlayerProfile& p) { p.hats[1] = 1; }, true, false, false, false, true,
          false, false, false},
-        {"buyable with enough gold", SkinType::Hat, 0, [](PlayerProfile& p) { p.gold = 5000; }, false, true, false, false,
-         false, false, true, true},
+        {"buyable with enough gold", SkinType::Hat, 0, [](PlayerProfile& p) { p.gold = 5000; }, false, true, false,
+         false, false, false, true, true},
         {"buyable, short of gold", SkinType::Hat, 0, [](PlayerProfile& p) { p.gold = 100; }, false, true, false, false,
          false, false, false, true},
         {"below its level", SkinType::Hat, 10, [](PlayerProfile& p) { p.level = 5; }, false, false, true, false, false,
@@ -108,7 +112,8 @@ TEST_F(SkinShop, EachItemShowsWhatThePlayerCanDoWithItsSkin) {
             EXPECT_EQ(Shown(item.btvideo), c.video);
         }
     }
-    EXPECT_EQ(Item(SkinType::Hat, 10).txLevel->text(), "LV " + std::to_string(Catalogue(SkinType::Hat, 10).levelUnlock));
+    EXPECT_EQ(Item(SkinType::Hat, 10).txLevel->text(),
+              "LV " + std::to_string(Catalogue(SkinType::Hat, 10).levelUnlock));
 }
 
 // Gold can change while the shop is open (coins landing, another screen paying): the price is checked against
@@ -139,12 +144,13 @@ TEST_F(SkinShop, BuyingChecksTheBalanceAtTheMomentOfPurchase) {
 
 TEST_F(SkinShop, VideosUnlockASkinCountedAcrossARestartOneVideoPerPlay) {
     WaitForVideo();
-    const SkinData doctor = Catalogue(SkinType::Body, static_cast<int>(BodyType::Doctor));  // a copy: the restart makes a new catalogue
+    const SkinData doctor =
+        Catalogue(SkinType::Body, static_cast<int>(BodyType::Doctor));  // a copy: the restart makes a new catalogue
     ASSERT_EQ(doctor.video, 3);
     Open(0, 10);
     SkinItem& item = Item(SkinType::Body, doctor.index);
     item.AdsVideo();
-    item.AdsVideo();  // a second tap while the video plays
+    item.AdsVideo();                     // a second tap while the video plays
     Item(SkinType::Body, 2).AdsVideo();  // or another item's video button
     StepSeconds(kVideoSeconds * 4);
     EXPECT_EQ(Profile().videobodys[static_cast<size_t>(doctor.index)], 1) << "one video, one count";

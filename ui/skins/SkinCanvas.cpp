@@ -72,14 +72,16 @@ SkinCanvas* SkinCanvas::Create(Platform::Transform& parent) {
     Ui::Image(t, "Backdrop", {0, 0}, {1080, 1920}, Platform::Colors::Hex(0xBFD9F2))->raycastTarget = true;
     Ui::Image(t, "Floor", {0, -520}, {1080, 880}, Platform::Colors::Hex(0x8FB8E8))->raycastTarget = false;
 
-    Platform::UiButton* back = Kit::RoundButton(t, "Back", {110, -120}, 120, UiTheme::Pink, Icon::Close, "", Kit::kTopLeft);
+    Platform::UiButton* back =
+        Kit::RoundButton(t, "Back", {110, -120}, 120, UiTheme::Pink, Icon::Close, "", Kit::kTopLeft);
     back->onClick.AddListener([shop] { shop->Back(); });
     Kit::Text(t, "Title", {0, 700}, {600, 110}, "SKINS", 96);
 
     // The preview: the picture the stage's camera draws, framed as a card.
     Platform::UiImage* frame = Kit::Card(t, "PreviewCard", {0, 280}, kPreview + glm::vec2(24, 24));
     frame->cornerRadius = 40.0f;
-    Platform::UiImage* picture = Ui::Image(frame->transform(), "Preview", {0, 0}, kPreview, Platform::Colors::White, 30.0f);
+    Platform::UiImage* picture =
+        Ui::Image(frame->transform(), "Preview", {0, 0}, kPreview, Platform::Colors::White, 30.0f);
     picture->raycastTarget = false;
     shop->previewImage = picture;
     shop->txname = Kit::Text(frame->transform(), "Name", {0, -kPreview.y * 0.5f + 50}, {480, 70}, "", 46);
@@ -101,7 +103,8 @@ SkinCanvas* SkinCanvas::Create(Platform::Transform& parent) {
     for (const Tab& tab : {Tab{&SkinCanvas::tgbody, SkinType::Body, "BODY", Icon::Shirt, -340},
                            Tab{&SkinCanvas::tghat, SkinType::Hat, "HAT", Icon::Hat, 0},
                            Tab{&SkinCanvas::tgpet, SkinType::Pet, "PET", Icon::Paw, 340}}) {
-        Platform::UiButton* b = Kit::Button(t, tab.caption, {tab.x, -75}, {310, 112}, UiTheme::Blue, tab.caption, 50, tab.icon);
+        Platform::UiButton* b =
+            Kit::Button(t, tab.caption, {tab.x, -75}, {310, 112}, UiTheme::Blue, tab.caption, 50, tab.icon);
         const SkinType type = tab.type;
         b->onClick.AddListener([shop, type] { shop->ChangeTab(type); });
         shop->*tab.button = b;

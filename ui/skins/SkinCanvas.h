@@ -23,8 +23,8 @@ class SkinPreview;
 class SkinCanvas : public BaseUI {
 public:
     Platform::ObjRef<Platform::UiButton> tghat, tgbody, tgpet;  // the tabs; the shown one is "on"
-    Platform::ObjRef<SkinPreview> _charactorSkin;                // the preview's runners and pets
-    Platform::ObjRef<Platform::GameObject> g_skin;               // the preview stage
+    Platform::ObjRef<SkinPreview> _charactorSkin;               // the preview's runners and pets
+    Platform::ObjRef<Platform::GameObject> g_skin;              // the preview stage
     Platform::ObjRef<Platform::UiImage> previewImage;
     Platform::ObjRef<Platform::UiLabel> txname;  // the skin last tried on or worn
     Platform::ObjRef<Platform::GameObject> gr_hat, gr_body, gr_pet;

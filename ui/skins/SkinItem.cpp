@@ -31,7 +31,9 @@ PlayerProfile& Profile() { return *GameManager::Instance()->PlayerProfile; }
 
 const std::string& PictureOf(SkinType type, int index) {
     const SpriteCollection& sprites = GameManager::Instance()->spriteCollection;
-    const std::vector<std::string>& list = type == SkinType::Hat ? sprites.hats : type == SkinType::Body ? sprites.bodys : sprites.pets;
+    const std::vector<std::string>& list = type == SkinType::Hat    ? sprites.hats
+                                           : type == SkinType::Body ? sprites.bodys
+                                                                    : sprites.pets;
     static const std::string none;
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : none;
 }
@@ -73,7 +75,8 @@ SkinItem* SkinItem::Create(SkinCanvas& canvas, Platform::Transform& parent, glm:
 
     Platform::Transform& buy = Ui::Element(t, "Buy", {0, 0}, kSize)->transform();
     item->buy = buy.gameObject();
-    item->btgold = ItemButton(*item, buy, "Gold", {0, -26}, kWide, UiTheme::Gold, "0", 34, std::nullopt, &SkinItem::Gold);
+    item->btgold =
+        ItemButton(*item, buy, "Gold", {0, -26}, kWide, UiTheme::Gold, "0", 34, std::nullopt, &SkinItem::Gold);
     Kit::ButtonIcon(*item->btgold);
     item->txgold = Kit::Caption(*item->btgold);
     item->btvideo = ItemButton(*item, buy, "Video", {0, -78}, {184, 42}, UiTheme::Green, "0/0", 30, Icon::Video,
@@ -82,9 +85,10 @@ SkinItem* SkinItem::Create(SkinCanvas& canvas, Platform::Transform& parent, glm:
 
     Platform::Transform& bought = Ui::Element(t, "Bought", {0, 0}, kSize)->transform();
     item->bought = bought.gameObject();
-    item->btuse = ItemButton(*item, bought, "Use", {0, -52}, kWide, UiTheme::Blue, "WEAR", 36, std::nullopt, &SkinItem::Use);
-    item->btremove =
-        ItemButton(*item, bought, "Remove", {0, -52}, kWide, UiTheme::Pink, "REMOVE", 34, std::nullopt, &SkinItem::Remove);
+    item->btuse =
+        ItemButton(*item, bought, "Use", {0, -52}, kWide, UiTheme::Blue, "WEAR", 36, std::nullopt, &SkinItem::Use);
+    item->btremove = ItemButton(*item, bought, "Remove", {0, -52}, kWide, UiTheme::Pink, "REMOVE", 34, std::nullopt,
+                                &SkinItem::Remove);
 
     Platform::Transform& locked = Ui::Element(t, "UnlockLevel", {0, 0}, kSize)->transform();
     item->unlocklevel = locked.gameObject();

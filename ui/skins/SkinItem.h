@@ -24,7 +24,7 @@ public:
     Platform::ObjRef<Platform::UiButton> btgold;
     Platform::ObjRef<Platform::UiLabel> txgold;
     Platform::ObjRef<Platform::UiButton> btvideo;
-    Platform::ObjRef<Platform::UiLabel> txvideo;  // "watched/needed"
+    Platform::ObjRef<Platform::UiLabel> txvideo;    // "watched/needed"
     Platform::ObjRef<Platform::GameObject> bought;  // shown when owned
     Platform::ObjRef<Platform::GameObject> bguse;   // the highlight of the worn skin
     Platform::ObjRef<Platform::UiButton> btuse, btremove;

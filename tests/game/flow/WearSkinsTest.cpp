@@ -29,12 +29,14 @@ protected:
     int ShownPet() {
         int shown = -1;
         for (size_t i = 0; i < Game().pets.size(); ++i)
-            if (PetController* pet = Game().pets[i].Get(); pet && pet->gameObject()->activeSelf()) shown = static_cast<int>(i);
+            if (PetController* pet = Game().pets[i].Get(); pet && pet->gameObject()->activeSelf())
+                shown = static_cast<int>(i);
         return shown;
     }
     Platform::Color Suit() { return Skin().bodyup.front()->instanceColor; }
     static Platform::Color SuitOf(BodyType body) {
-        return RunnerTuning::Shared().SuitColor(GameManager::Instance()->spriteCollection.matbody[static_cast<size_t>(body)]);
+        return RunnerTuning::Shared().SuitColor(
+            GameManager::Instance()->spriteCollection.matbody[static_cast<size_t>(body)]);
     }
 };
 

@@ -23,7 +23,9 @@ SkinCollection Shipped() {
 // Four hats: two of two videos, one of three (from level 5), one for gold only.
 SkinCollection FourHats() {
     SkinCollection c;
-    c.HatDatas = {{SkinType::Hat, 0, 100, 2, 0}, {SkinType::Hat, 1, 200, 2, 0}, {SkinType::Hat, 2, 300, 3, 5},
+    c.HatDatas = {{SkinType::Hat, 0, 100, 2, 0},
+                  {SkinType::Hat, 1, 200, 2, 0},
+                  {SkinType::Hat, 2, 300, 3, 5},
                   {SkinType::Hat, 3, 900, 0, 0}};
     c.BodyDatas = {{SkinType::Body, 0, 0, 0, 0}, {SkinType::Body, 1, 500, 2, 0}};
     return c;
@@ -60,12 +62,9 @@ TEST_F(SkinPickers, OfferOnlyUnownedSkinsOfTheClassAtThePlayersLevel) {
         std::set<int> offered;
     };
     const Case cases[] = {
-        {"both two-video hats", 0, {}, 2, {0, 1}},
-        {"an owned one is never offered", 0, {1}, 2, {0}},
-        {"every one owned", 0, {0, 1}, 2, {99}},
-        {"below its level (shown level 4)", 3, {}, 3, {99}},
-        {"from its level (shown level 5)", 4, {}, 3, {2}},
-        {"no hat of that class", 9, {}, 5, {99}},
+        {"both two-video hats", 0, {}, 2, {0, 1}},         {"an owned one is never offered", 0, {1}, 2, {0}},
+        {"every one owned", 0, {0, 1}, 2, {99}},           {"below its level (shown level 4)", 3, {}, 3, {99}},
+        {"from its level (shown level 5)", 4, {}, 3, {2}}, {"no hat of that class", 9, {}, 5, {99}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +169,9 @@ TEST(SkinCatalogue, RowsThatNameNoKindOrMissOneAreContentFaults) {
         for (SkinType type : {SkinType::Hat, SkinType::Body, SkinType::Pet})
             for (int i = 0; i < KindCount(type); ++i)
                 list.push_back({{"name", std::string(SkinName(type, i))},
-                                {"skintype", type == SkinType::Hat ? "hat" : type == SkinType::Body ? "BODY" : "Pet"},
+                                {"skintype", type == SkinType::Hat    ? "hat"
+                                             : type == SkinType::Body ? "BODY"
+                                                                      : "Pet"},
                                 {"price", 10},
                                 {"ads", 1},
                                 {"levelUnlock", 0}});

@@ -71,7 +71,8 @@ TEST(DayClock, ElapsedTimeIsNeverNegativeAndAtMostADay) {
 }
 
 TEST(DayClock, TimesRoundTripAsTextAndOtherTextIsNoTime) {
-    for (const char* text : {"2015-01-01T00:00:00", "2026-12-26T23:59:59", "2028-02-29T12:30:05", "2080-01-01T00:00:00"})
+    for (const char* text :
+         {"2015-01-01T00:00:00", "2026-12-26T23:59:59", "2028-02-29T12:30:05", "2080-01-01T00:00:00"})
         EXPECT_EQ(DayClock::ToText(At(text)), text);
     EXPECT_EQ(At("2015-01-02T00:00:01"), kDay + 1);
     for (const char* text : {"", "2026-12-26", "2026-12-26 10:00:00", "2026-13-01T00:00:00", "2026-02-30T00:00:00",

@@ -131,10 +131,14 @@ TEST_F(MetaProfiles, ANewDayFollowsTheClockRuleAcrossRestarts) {
         bool newDay;
     };
     const Visit visits[] = {
-        {"first start", 0, true},         {"again today", 0, false},
-        {"tomorrow", 1, true},            {"clock set back a week", -6, false},
-        {"clock put right", 1, false},    {"clock set forward a month: one day", 31, true},
-        {"clock put right again", 2, false}, {"the real days catch up", 32, true},
+        {"first start", 0, true},
+        {"again today", 0, false},
+        {"tomorrow", 1, true},
+        {"clock set back a week", -6, false},
+        {"clock put right", 1, false},
+        {"clock set forward a month: one day", 31, true},
+        {"clock put right again", 2, false},
+        {"the real days catch up", 32, true},
     };
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.what);
@@ -187,9 +191,9 @@ TEST_F(MetaProfiles, DamagedSavedStateReadsAsDefaultsAndIsDrawnAgain) {
         const char* key;
         int value;
     };
-    for (const Saved& s : {Saved{Keys::DAILY_REWARD_CLAIM_DAY, 9}, Saved{Keys::Lb_Rank, 0},
-                           Saved{Keys::SPIN_STATE2, 7}, Saved{Keys::ROLL_STATE, -1}, Saved{Keys::typeItem1, 5},
-                           Saved{Keys::dice3, 4}, Saved{Keys::NEXT_FREE_SPIN_COUNT_DOWN2, -60}})
+    for (const Saved& s : {Saved{Keys::DAILY_REWARD_CLAIM_DAY, 9}, Saved{Keys::Lb_Rank, 0}, Saved{Keys::SPIN_STATE2, 7},
+                           Saved{Keys::ROLL_STATE, -1}, Saved{Keys::typeItem1, 5}, Saved{Keys::dice3, 4},
+                           Saved{Keys::NEXT_FREE_SPIN_COUNT_DOWN2, -60}})
         PlayerPrefs::SetInt(s.key, s.value);
     PlayerPrefs::SetString(Keys::Lst_Claimed_Type, "1,3,1");  // a short week
     PlayerPrefs::SetString(Keys::Lst_Claimed_Num, "200,2,400");

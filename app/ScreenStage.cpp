@@ -65,6 +65,7 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "tug") return Screen::Tug;
     if (name == "marbles") return Screen::Marbles;
     if (name == "settings") return Screen::Settings;
+    if (name == "skins") return Screen::Skins;
     return std::nullopt;
 }
 
@@ -93,6 +94,11 @@ void ScreenStage::EndFrame() {
             }
             if (screen_ == Screen::Settings) {
                 ui->SettingsCanvas->Open();
+                next(Phase::Opening);
+                return;
+            }
+            if (screen_ == Screen::Skins) {
+                OpenSkins();
                 next(Phase::Opening);
                 return;
             }
@@ -128,7 +134,8 @@ void ScreenStage::EndFrame() {
             if (FullyShown(ui->endGameCanvas)) next(Phase::Settling);
             return;
         case Phase::Opening:
-            if (FullyShown(ui->SettingsCanvas)) next(Phase::Settling);
+            if (FullyShown(screen_ == Screen::Skins ? static_cast<const BaseUI*>(ui->SkinCanvas) : ui->SettingsCanvas))
+                next(Phase::Settling);
             return;
         case Phase::Cutting:
             if (CutCookie()) next(Phase::Settling);
@@ -171,6 +178,20 @@ Platform::GameObject* BuildInFront(const char* kind, float ahead) {
 }
 
 }  // namespace
+
+void ScreenStage::OpenSkins() {
+    PlayerProfile& p = *GameManager::Instance()->PlayerProfile;
+    p.level = 7;
+    p.ChangedGold(2600 - p.gold);
+    for (int body : {2, 3}) p.bodys[static_cast<size_t>(body)] = 1;
+    p.hats[static_cast<size_t>(HatType::Captain)] = 1;
+    p.pets[static_cast<size_t>(PetType::Dog)] = 1;
+    p.videobodys[static_cast<size_t>(BodyType::Doctor)] = 1;
+    p.Use(SkinType::Body, static_cast<int>(BodyType::Military));
+    p.Use(SkinType::Hat, static_cast<int>(HatType::Captain));
+    p.Use(SkinType::Pet, static_cast<int>(PetType::Dog));
+    UIMainManager::Instance()->homeCanvas->ShowSkin();
+}
 
 void ScreenStage::OpenCookie() {
     Platform::GameObject* station = BuildInFront("CookieStation", 2.0f);

@@ -15,12 +15,12 @@ class TugController;
 // Drives the game to one screen with a run staged for it, for looking at it straight away (--screen): a new
 // player's rename screen, the home screen, the in-run header a moment into a run, the win or lose screen at
 // the end of one, the cookie game behind a gate half cut, a tug of war a moment into the pull, or the
-// first marble on its way to the hole. On the way past it, the rename screen is confirmed
+// first marble on its way to the hole, or the skin shop of a player some levels in. On the way past it, the rename screen is confirmed
 // with its defaults. It acts at the end of each frame.
 class ScreenStage : public Platform::EngineSystem {
 public:
-    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings };
-    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles" or "settings".
+    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings, Skins };
+    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings" or "skins".
     static std::optional<Screen> Parse(std::string_view name);
 
     explicit ScreenStage(Screen screen) : screen_(screen) {}
@@ -45,6 +45,8 @@ private:
     void OpenMarbles();
     // The first marble thrown and in flight: true then.
     bool ThrowMarble();
+    // A player eight levels in with some gold and a few skins bought, worn, and the shop opened on them.
+    void OpenSkins();
 
     Screen screen_;
     Phase phase_ = Phase::WaitLevel;

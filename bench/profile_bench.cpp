@@ -9,8 +9,7 @@ namespace {
 
 // A player some days in: past the designed levels, a few skins bought or won by video, every tutorial
 // done, a generated course stored.
-Doll::PlayerProfile TypicalProfile() {
-    Doll::PlayerProfile profile;
+void MakeTypical(Doll::PlayerProfile& profile) {
     profile.LoadData();  // the skin lists at their full length, as a real start reads them
     profile.level = 14;
     profile.gold = 2350;
@@ -26,7 +25,6 @@ Doll::PlayerProfile TypicalProfile() {
     tutorial.tutorBakeIn = tutorial.tutorBakePlay = tutorial.tutorGateIn = tutorial.tutorPush = true;
     profile.LevelRandomProfile.Save({0, 1, 0, 0, 1}, {3, 1, 7, 2, 5});
     profile.SaveData();
-    return profile;
 }
 
 // The save at the end of a won run: every key of the profile handed to the store, the few that changed
@@ -35,7 +33,8 @@ void BM_ProfileSaveAfterAWin(benchmark::State& state) {
     DollTest::TempDir data;
     Platform::PlayerPrefs::Open(data.path() / "prefs.sqlite3");
     {
-        Doll::PlayerProfile profile = TypicalProfile();
+        Doll::PlayerProfile profile;
+        MakeTypical(profile);
         for (auto _ : state) {
             profile.level += 1;
             profile.gold += 120;
@@ -52,7 +51,8 @@ void BM_ProfileSaveWhileTheFileIsLocked(benchmark::State& state) {
     DollTest::TempDir data;
     Platform::PlayerPrefs::Open(data.path() / "prefs.sqlite3");
     {
-        Doll::PlayerProfile profile = TypicalProfile();
+        Doll::PlayerProfile profile;
+        MakeTypical(profile);
         Platform::SqliteDatabase other(data.path() / "prefs.sqlite3");
         other.Execute("BEGIN IMMEDIATE");
         for (auto _ : state) {

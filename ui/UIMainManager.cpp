@@ -73,7 +73,7 @@ void UIMainManager::Init() {
 
     Platform::Transform& screens = Kit::Canvas(transform(), "ScreenCanvas", kScreenOrder)->transform();
     homeCanvas = HomeCanvas::Create(screens);
-    SkinCanvas = ComingSoonCanvas::Create(screens, "SkinCanvas", "SKINS", Icon::Shirt, false);
+    SkinCanvas = Doll::SkinCanvas::Create(screens);
     DailyRewardCanvas = ComingSoonCanvas::Create(screens, "DailyRewardCanvas", "DAILY REWARD", Icon::Gift, true);
     dailyChallengeCanvas =
         ComingSoonCanvas::Create(screens, "DailyChallengeCanvas", "DAILY CHALLENGE", Icon::Target, true);

@@ -21,6 +21,7 @@
 #include "ui/run/CountPlayerCanvas.h"
 #include "ui/run/IngameCanvas.h"
 #include "ui/run/PopUpCanvas.h"
+#include "ui/skins/SkinCanvas.h"
 
 namespace Platform {
 class Joystick;
@@ -33,7 +34,7 @@ namespace Doll {
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
 // The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
-// the marbles game's have; the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming
+// the marbles game's have; the daily reward, daily challenge, lucky spin and lucky roll open a "coming
 // soon" panel until their features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
@@ -44,7 +45,7 @@ public:
     EndGameCanvas* endGameCanvas = nullptr;
     IngameCanvas* ingameCanvas = nullptr;
     CountPlayerCanvas* countPlayerCanvas = nullptr;
-    ComingSoonCanvas* SkinCanvas = nullptr;
+    Doll::SkinCanvas* SkinCanvas = nullptr;
     ComingSoonCanvas* DailyRewardCanvas = nullptr;
     ComingSoonCanvas* dailyChallengeCanvas = nullptr;
     LeaderBoardCanvas* leaderBoardCanvas = nullptr;

@@ -49,8 +49,10 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
         return press;
     if (auto press = PressOn(ui->receivePanel, "Claim", What::Close, [r = ui->receivePanel] { r->BtnClaimOnClick(); }))
         return press;
-    for (ComingSoonCanvas* panel : {ui->SkinCanvas, ui->DailyRewardCanvas, ui->dailyChallengeCanvas,
-                                    ui->luckySpinPanel, ui->luckyRollPanel})
+    if (auto press = PressOn(ui->SkinCanvas, "Back", What::Close, [shop = ui->SkinCanvas] { shop->Back(); }))
+        return press;
+    for (ComingSoonCanvas* panel : {ui->DailyRewardCanvas, ui->dailyChallengeCanvas, ui->luckySpinPanel,
+                                    ui->luckyRollPanel})
         if (auto press = PressOn(panel, "Close", What::Close, [panel] { panel->BtnClose(); })) return press;
     if (auto press = PressOn(ui->leaderBoardCanvas, "Continue", What::Continue,
                              [board = ui->leaderBoardCanvas] { board->Continue(); }))

@@ -19,7 +19,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/TemplateStore.h"
 #include "platform/ui/WorldLabel.h"
@@ -28,6 +31,8 @@
 #include "presentation/art/RunnerAccessories.h"
 #include "presentation/art/RunnerAnimator.h"
 #include "presentation/art/RunnerModel.h"
+#include "presentation/art/SkinLooks.h"
+#include "presentation/skins/SkinPreview.h"
 #include "presentation/hazards/FreezeArt.h"
 
 namespace Doll {
@@ -86,13 +91,32 @@ void AddPart(Transform& parent, const char* name, const RunnerAccessories::HatPi
     into.emplace_back(r->gameObject());
 }
 
-// Every hat kind on the head, hidden until worn.
-void AddHats(const RunnerRig& rig, CharacterSkin& skin) {
+// The pieces of one look as children of one object.
+GameObject* AddPieces(Transform& parent, const char* name, const std::vector<SkinLooks::Piece>& pieces) {
+    GameObject* group = Child(parent, name);
+    for (const SkinLooks::Piece& piece : pieces) {
+        Platform::MeshRenderer* r = Art::AddPart(group->transform(), piece.mesh->name, piece.mesh,
+                                                 RunnerAccessories::Shared().accessory);
+        r->instanceColor = piece.color;
+    }
+    return group;
+}
+
+// Every hat kind on the head and every body's extras on the torso, hidden until worn.
+void AddWardrobe(const RunnerRig& rig, CharacterSkin& skin) {
     for (const RunnerAccessories::Hat& hat : RunnerAccessories::Shared().hats) {
         AddPart(*rig.hatPoint, "Hat", hat.main, skin.hat);
         AddPart(*rig.hatPoint, "HatExtra", hat.extra, skin.hatextend);
     }
-    skin.bodyextend.assign(kBodyKinds, {});
+    for (const auto& pieces : SkinLooks::Shared().bodies) {
+        if (pieces.empty()) {
+            skin.bodyextend.emplace_back();
+            continue;
+        }
+        GameObject* extra = AddPieces(*rig.spine, "BodyExtra", pieces);
+        extra->SetActive(false);
+        skin.bodyextend.emplace_back(extra);
+    }
     for (Platform::MeshRenderer* r : rig.tracksuitRenderers) skin.bodyup.emplace_back(r);
     skin.hair = rig.hair;
 }
@@ -212,7 +236,7 @@ GameObject* BuildPlayer(RunnerType model) {
     player->pushPos = &Child(*player->trans, "PushPos", {0, 1.0f, -0.6f})->transform();
 
     auto* skin = root->AddComponent<Doll::CharacterSkin>();
-    AddHats(parts.rig, *skin);
+    AddWardrobe(parts.rig, *skin);
     player->CharacterSkin = skin;
     player->fxmoney = Sparkle(root->transform(), "FxMoney", {0, 2.4f, 0}, Palette::Gold, Palette::GoldDark, true);
     Platform::ParticleSystem* smoke =
@@ -223,24 +247,66 @@ GameObject* BuildPlayer(RunnerType model) {
     return root;
 }
 
-// A small runner riding along: tinted per kind, with the runner's animator so that it runs with the player.
+// A pet riding along beside the player, facing where he faces; its animator hears when he runs.
 GameObject* BuildPet(int kind) {
-    static constexpr uint32_t kColors[kPetKinds] = {0xF58AA8, 0xD7263D, 0xFAFAFA, 0xB97D55,
-                                                    0x9A6A45, 0xC4CCD6, 0x1D1A26, 0x3DDC84};
     GameObject* root = GameObject::Create("Pet" + std::to_string(kind));
     auto* pet = root->AddComponent<PetController>();
     GameObject* model = Child(root->transform(), "Model");
     model->transform().SetLocalEulerAngles({0, 180, 0});
-    model->transform().SetLocalScale(glm::vec3(0.42f));
-    RunnerRig rig;
-    RunnerLook look;
-    look.tracksuit = Platform::Colors::Hex(kColors[kind]);
-    look.hair = false;
-    look.showNumber = false;
-    GameObject* art = BuildRunner(look, rig, &model->transform());
-    auto* animator = art->AddComponent<Platform::Animator>();
-    animator->SetController(RunnerController());
+    AddPieces(model->transform(), kPetHopJoint, SkinLooks::Shared().pets[static_cast<size_t>(kind)]);
+    auto* animator = model->AddComponent<Platform::Animator>();
+    animator->SetController(PetHopController());
     pet->anim = animator;
+    return root;
+}
+
+void SetLayerBelow(Transform& t, int layer) {
+    t.gameObject()->SetLayer(layer);
+    for (Transform* child : t.children()) SetLayerBelow(*child, layer);
+}
+
+// The shop's stage, far below the course on a layer only its camera draws: both runner models dressed by
+// CharacterSkin on a turning podium, every pet beside them, and the camera drawing into a picture.
+GameObject* BuildSkinPreview() {
+    constexpr glm::vec3 kStage{0, -400, 0};
+    GameObject* root = GameObject::Create("SkinPreview");
+    root->transform().SetPosition(kStage);
+    auto* preview = root->AddComponent<SkinPreview>();
+    GameObject* podium = Child(root->transform(), "Podium", {0, -0.06f, 0});
+    Platform::MeshRenderer* disc =
+        Art::AddPart(podium->transform(), "Disc", Art::Faceted(Platform::Primitives::Cylinder(0.95f, 0.12f, 28), "Podium"),
+                     RunnerAccessories::Shared().accessory);
+    disc->instanceColor = Palette::Gold;
+    GameObject* turntable = Child(root->transform(), "Turntable");
+    preview->turntable = turntable;
+    for (RunnerType model : {RunnerType::Imposter, RunnerType::Poppy}) {
+        RunnerRig rig;
+        GameObject* art = BuildRunner(RunnerLook{}, rig, &turntable->transform());
+        art->SetName(model == RunnerType::Poppy ? "PoppyPreview" : "RunnerPreview");
+        if (model == RunnerType::Poppy && rig.hair) rig.hair->instanceColor = Palette::Wall;
+        if (rig.number) rig.number->SetEnabled(false);
+        art->AddComponent<Platform::Animator>()->SetController(RunnerController());
+        auto* skin = art->AddComponent<CharacterSkin>();
+        AddWardrobe(rig, *skin);
+        preview->skinPreviews[static_cast<size_t>(model)] = skin;
+    }
+    for (int kind = 0; kind < kPetKinds; ++kind) {
+        GameObject* pet = AddPieces(turntable->transform(), "PetPreview", SkinLooks::Shared().pets[static_cast<size_t>(kind)]);
+        pet->transform().SetLocalPosition({0.62f, 0, 0.25f});
+        pet->SetActive(false);
+        preview->petPreviews[static_cast<size_t>(kind)] = pet;
+    }
+    GameObject* eye = Child(root->transform(), "PreviewCamera", {0, 1.3f, 4.6f});
+    eye->transform().LookAt(kStage + glm::vec3(0, 0.82f, 0));
+    auto* camera = eye->AddComponent<Platform::Camera>();
+    camera->fieldOfView = 38.0f;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 20.0f;
+    camera->backgroundColor = Platform::Colors::Hex(0xDCEBFF);
+    camera->cullingMask = Layers::PreviewMask;
+    camera->targetTexture = Platform::RenderTexture::Create(SkinPreview::kPictureWidth, SkinPreview::kPictureHeight);
+    preview->camera = camera;
+    SetLayerBelow(root->transform(), Layers::Preview);
     return root;
 }
 
@@ -268,6 +334,7 @@ void RegisterRunnerTemplates(Platform::TemplateStore& store) {
     store.Register(RunnerTemplates::PlayerPoppy, [] { return BuildPlayer(RunnerType::Poppy); });
     for (int kind = 0; kind < kPetKinds; ++kind)
         store.Register(std::string(RunnerTemplates::PetPrefix) + std::to_string(kind), [kind] { return BuildPet(kind); });
+    store.Register(RunnerTemplates::SkinPreview, [] { return BuildSkinPreview(); });
 }
 
 }  // namespace Doll

@@ -96,6 +96,9 @@ void GameController::ChangePlayerSkinModel() {
     next->gameObject()->SetActive(true);
     if (carry) next->playerinfo = carried;
     if (characterManager) characterManager->Add(next);
+    // The worn pet follows the model worn now: at start-up (so a pet worn before a restart is back) and when
+    // a body switches the runner model.
+    if (Profile().petUse != PetType::None) ChangePet();
 }
 
 void GameController::ChangePet() {

@@ -27,6 +27,8 @@ GameData GameData::Load() {
     d.spriteCollection = ReadAsset<SpriteCollection>("sprites.json");
     d.dataCollection = ReadAsset<DataCollection>("data_collection.json");
     d.names = ReadAsset<NameData>("names.json");
+    d.skinCollection = ReadAsset<SkinCollection>("skins.json");
+    d.dailyRewardData = ReadAsset<DailyRewardData>("daily_reward.json");
     return d;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include "game/flow/DataCollection.h"
 #include "model/data/Config.h"
+#include "model/data/DailyRewardData.h"
 #include "model/data/GoldRewardData.h"
 #include "model/data/NameData.h"
+#include "model/data/SkinCollection.h"
 #include "model/data/SpriteCollection.h"
 
 namespace Doll {
@@ -14,6 +16,8 @@ struct GameData {
     SpriteCollection spriteCollection;
     DataCollection dataCollection;
     NameData names;
+    SkinCollection skinCollection;
+    DailyRewardData dailyRewardData;
 
     // Reads every asset; a content fault throws ContentError naming the file and field.
     static GameData Load();

@@ -20,6 +20,8 @@ void GameManager::Init() {
     spriteCollection = data.spriteCollection;
     dataCollection = data.dataCollection;
     names = data.names;
+    skinCollection = data.skinCollection;
+    dailyRewardData = data.dailyRewardData;
     levelDatabase = &dataCollection.GetLevelDatabase(0);
     colorDatabase = &dataCollection.GetColorDatabase(0);
     dataRateNPC = &dataCollection.GetRateNPCDatabases(0);
@@ -28,7 +30,10 @@ void GameManager::Init() {
     names.Init();
     ProfileLimits limits;
     limits.flagCount = static_cast<int>(spriteCollection.flags.size());
-    PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits);
+    ProfileContent content;
+    content.skins = &skinCollection;
+    content.dailyReward = &dailyRewardData;
+    PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits, content);
     PlayerProfile->LoadData();
 }
 

@@ -21,6 +21,8 @@ public:
     SpriteCollection spriteCollection;
     DataCollection dataCollection;
     NameData names;
+    SkinCollection skinCollection;
+    DailyRewardData dailyRewardData;
     // Chosen at start-up from remote configuration.
     const LevelDatabase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;

@@ -76,6 +76,9 @@ struct PreferenceKeys {
     static constexpr const char* idItem2 = "idItem2";
     static constexpr const char* numCollectItem2 = "numCollectItem2";
     static constexpr const char* numDice = "numDice";
+    static constexpr const char* dice1 = "dice1";
+    static constexpr const char* dice2 = "dice2";
+    static constexpr const char* dice3 = "dice3";
 
     // The settings panel's switches, 1 on and 0 off.
     static constexpr const char* Sound_On = "sound_on";

@@ -41,7 +41,10 @@ struct Layers {
     static constexpr int LoseCheck = 16;
     // An NPC's trigger: met by the course's gates and goal, never by runners.
     static constexpr int RunnerTrigger = 17;
+    // The skin shop's preview stage: drawn by its own camera only.
+    static constexpr int Preview = 18;
 
+    static constexpr int PreviewMask = 1 << Preview;
     static constexpr int DefaultMask = 1 << Default;
     static constexpr int TransparentFXMask = 1 << TransparentFX;
     static constexpr int Ignore_RaycastMask = 1 << Ignore_Raycast;

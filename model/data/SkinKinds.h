@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace Doll {
 
@@ -29,5 +30,10 @@ inline constexpr int kPetKinds = 8;
 bool IsValidHat(int value);
 bool IsValidBody(int value);
 bool IsValidPet(int value);
+
+// Kinds of a skin type below None (kHatKinds, kBodyKinds or kPetKinds).
+int KindCount(SkinType type);
+// The enumerator's name of a kind ("ToiletPaper"); empty for an index out of range.
+std::string_view SkinName(SkinType type, int index);
 
 }  // namespace Doll

@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <variant>
 
 #include "core/events/EventManager.h"
 #include "core/events/GameEvents.h"
 #include "core/utils/TimeUtils.h"
 #include "model/data/PreferenceKeys.h"
+#include "model/profile/DayClock.h"
 #include "model/profile/PlayerName.h"
 #include "model/profile/ProfileEvents.h"
 #include "model/profile/ProfileKeys.h"
+#include "model/profile/SavedValues.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/util/Log.h"
 
@@ -23,45 +24,10 @@ using Platform::PlayerPrefs;
 using Keys = PreferenceKeys;
 using Tamsort::Core::Runtime::EventManager;
 
-// A key saved as another kind than the profile writes reads as the default, which SaveData then writes over it;
-// the log keeps what was replaced.
-template <class Kind>
-void WarnOfOtherKind(const std::string& key, const char* kindName, const std::string& fallback) {
-    const Platform::PrefsValue* saved = PlayerPrefs::Value(key);
-    if (!saved || std::holds_alternative<Kind>(*saved)) return;
-    Platform::Log::Warning("Saved \"" + key + "\" is not " + kindName + "; using " + fallback);
-}
-
-int ReadInt(const std::string& key, int fallback) {
-    WarnOfOtherKind<std::int32_t>(key, "a whole number", std::to_string(fallback));
-    return PlayerPrefs::GetInt(key, fallback);
-}
-
-std::string ReadString(const std::string& key, const char* fallback) {
-    WarnOfOtherKind<std::string>(key, "text", std::string("\"") + fallback + "\"");
-    return PlayerPrefs::GetString(key, fallback);
-}
-
-// A saved int checked by `valid`; anything else is logged and replaced by the default.
-template <class Valid>
-int ReadChecked(const char* key, int fallback, Valid valid) {
-    const int value = ReadInt(key, fallback);
-    if (valid(value)) return value;
-    Platform::Log::Warning(std::string("Saved \"") + key + "\" = " + std::to_string(value) +
-                           " is out of range; using " + std::to_string(fallback));
-    return fallback;
-}
-
-// A saved quantity outside [least, most] is brought to the nearest bound, logged: a level or a balance beyond its
-// range is nearer the player's progress than the default.
-int ReadClamped(const std::string& key, int fallback, int least, int most) {
-    const int value = ReadInt(key, fallback);
-    const int kept = std::clamp(value, least, most);
-    if (kept != value)
-        Platform::Log::Warning("Saved \"" + key + "\" = " + std::to_string(value) + " is out of range; using " +
-                               std::to_string(kept));
-    return kept;
-}
+using SavedValues::ReadChecked;
+using SavedValues::ReadClamped;
+using SavedValues::ReadInt;
+using SavedValues::ReadString;
 
 // A saved name is kept as the rename screen would have kept it; one that holds nothing the screen keeps reads
 // as the default.
@@ -115,9 +81,15 @@ void PlayerProfile::LoadData() {
 
     LastOnlineTimeInSecs = ReadClamped(Keys::LAST_TIME_ONLINE, 0, 0, kMostInt);
 
+    // Later ones use what earlier ones loaded: the daily challenge asks CheckNextDay.
+    DailyRewardProfile.Load();
     LevelRandomProfile.Load();
+    DailyChallengeProfile.Load();
+    LeaderBoardProfile.Load();
     TutorialProfile.Load();
     SettingsProfile.Load();
+    luckySpinProfile.Load();
+    luckyRollProfile.Load();
 }
 
 void PlayerProfile::SaveData() {
@@ -134,10 +106,17 @@ void PlayerProfile::SaveData() {
     WriteSkinList(Keys::hat, Keys::hat_video, hats, videohats);
     WriteSkinList(Keys::body, Keys::body_video, bodys, videobodys);
     WriteSkinList(Keys::pet, Keys::pet_video, pets, videopets);
-    LastOnlineTimeInSecs = Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond();
+    const std::int64_t now = Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond();
+    LastOnlineTimeInSecs = static_cast<int>(
+        std::clamp<std::int64_t>(DayClock::SeenAt(LastOnlineTimeInSecs, now), 0, kMostInt));
     PlayerPrefs::SetInt(Keys::LAST_TIME_ONLINE, LastOnlineTimeInSecs);
+    DailyRewardProfile.Save();
+    DailyChallengeProfile.Save();
+    LeaderBoardProfile.Save();
     TutorialProfile.Save();
     SettingsProfile.Save();
+    luckySpinProfile.Save();
+    luckyRollProfile.Save();
     PlayerPrefs::Save();
 }
 
@@ -149,25 +128,40 @@ void PlayerProfile::ChangedGold(int value) {
 
 void PlayerProfile::AdvanceLevel() { level = std::min(level, kMaxLevel - 1) + 1; }
 
-std::vector<int>* PlayerProfile::Owned(SkinType type) {
-    switch (type) {
-        case SkinType::Hat: return &hats;
-        case SkinType::Body: return &bodys;
-        case SkinType::Pet: return &pets;
-    }
-    return nullptr;
+std::vector<int>& PlayerProfile::OwnedList(SkinType type) {
+    return type == SkinType::Hat ? hats : type == SkinType::Body ? bodys : pets;
+}
+
+const std::vector<int>& PlayerProfile::OwnedList(SkinType type) const {
+    return type == SkinType::Hat ? hats : type == SkinType::Body ? bodys : pets;
+}
+
+std::vector<int>& PlayerProfile::VideoList(SkinType type) {
+    return type == SkinType::Hat ? videohats : type == SkinType::Body ? videobodys : videopets;
+}
+
+bool PlayerProfile::Owns(SkinType type, int index) const {
+    const std::vector<int>& owned = OwnedList(type);
+    return index >= 0 && index < static_cast<int>(owned.size()) && owned[static_cast<size_t>(index)] == 1;
 }
 
 void PlayerProfile::UnlockSkin(SkinType skinType, int index, int price) {
-    std::vector<int>* owned = Owned(skinType);
-    if (!owned || index < 0 || index >= static_cast<int>(owned->size())) {
+    std::vector<int>& owned = OwnedList(skinType);
+    if (index < 0 || index >= static_cast<int>(owned.size())) {
         Platform::Log::Error("UnlockSkin: no skin " + std::to_string(index) + " of kind " +
                              std::to_string(static_cast<int>(skinType)));
         return;
     }
-    (*owned)[static_cast<size_t>(index)] = 1;
+    owned[static_cast<size_t>(index)] = 1;
+    DailyRewardProfile.CheckInfoWeek();
     ChangedGold(-price);
     Use(skinType, index);
+    // The roll's target kinds are 0 hat and 1 body, as SkinType.
+    const int kind = static_cast<int>(skinType);
+    if (kind == luckyRollProfile.typeItem1 && index == luckyRollProfile.idItem1)
+        luckyRollProfile.CheckItem1();
+    else if (kind == luckyRollProfile.typeItem2 && index == luckyRollProfile.idItem2)
+        luckyRollProfile.CheckItem2();
     SaveData();
 }
 

@@ -5,8 +5,13 @@
 
 #include "model/data/RunnerKinds.h"
 #include "model/data/SkinKinds.h"
+#include "model/profile/DailyChallengeProfile.h"
+#include "model/profile/DailyRewardProfile.h"
+#include "model/profile/LeaderBoardProfile.h"
 #include "model/profile/LevelRandomProfile.h"
 #include "model/profile/SettingsProfile.h"
+#include "model/profile/LuckyRollProfile.h"
+#include "model/profile/LuckySpinProfile.h"
 #include "model/profile/TutorialProfile.h"
 
 namespace Doll {
@@ -19,6 +24,17 @@ struct ProfileLimits {
     int flagCount = 1;
 };
 
+class SkinCollection;
+struct DailyRewardData;
+
+// The data assets the meta features' saved state is checked against and drawn from. Without them (tests of
+// the saved keys alone) nothing is drawn and saved lists are kept as they are.
+struct ProfileContent {
+    const SkinCollection* skins = nullptr;
+    const DailyRewardData* dailyReward = nullptr;
+    int rankStart = LeaderBoardProfile::kRankStart;
+};
+
 // The highest level index: the number shown to the player, one more, still fits an int.
 inline constexpr int kMaxLevel = std::numeric_limits<int>::max() - 1;
 
@@ -26,7 +42,11 @@ inline constexpr int kMaxLevel = std::numeric_limits<int>::max() - 1;
 // a run and every reward), so a crash loses at most what happened since the last of those.
 class PlayerProfile {
 public:
-    explicit PlayerProfile(ProfileLimits limits = {}) : limits_(limits) {}
+    explicit PlayerProfile(ProfileLimits limits = {}, ProfileContent content = {})
+        : LeaderBoardProfile(content.rankStart), limits_(limits), content_(content) {}
+    // The sub-profiles refer to their owner.
+    PlayerProfile(const PlayerProfile&) = delete;
+    PlayerProfile& operator=(const PlayerProfile&) = delete;
 
     int level = 0;
     int gold = 10;
@@ -39,9 +59,15 @@ public:
     bool isSetNewName = false;
     int playerFlag = 0;
     std::string playerName = "Player001";
+    Doll::DailyRewardProfile DailyRewardProfile{*this};
+    Doll::DailyChallengeProfile DailyChallengeProfile{*this};
+    Doll::LeaderBoardProfile LeaderBoardProfile;
     Doll::LevelRandomProfile LevelRandomProfile;
     Doll::TutorialProfile TutorialProfile;
     Doll::SettingsProfile SettingsProfile;
+    Doll::LuckySpinProfile luckySpinProfile{*this};
+    Doll::LuckyRollProfile luckyRollProfile{*this};
+    // The time of the last save, on the game's time base; never moves backwards (DayClock).
     int LastOnlineTimeInSecs = 0;
 
     // Reads every saved value; one that is unreadable or out of range falls back to its default, or a quantity
@@ -54,15 +80,26 @@ public:
     void ChangedGold(int value);
     // On to the next level; the last one, kMaxLevel, stays.
     void AdvanceLevel();
+    // Marks the skin owned, redraws the daily-reward days that offered it, pays `gold`, wears it, draws a new
+    // lucky-roll target if it was one, and saves. An index the lists do not have changes nothing (logged).
     void UnlockSkin(SkinType skinType, int index, int gold);
     void Use(SkinType skinType, int index);
     void Remove(SkinType skinType, int index);
+    // A new calendar day began since the last save (the daily reward's count, by the one clock rule).
+    bool CheckNextDay() const { return DailyRewardProfile.isNextDay; }
+
+    bool Owns(SkinType type, int index) const;
+    // The ownership flags (hats, bodys, pets) and the video counters (videohats, ...) of a kind.
+    std::vector<int>& OwnedList(SkinType type);
+    const std::vector<int>& OwnedList(SkinType type) const;
+    std::vector<int>& VideoList(SkinType type);
 
     const ProfileLimits& limits() const { return limits_; }
+    const ProfileContent& content() const { return content_; }
 
 private:
-    std::vector<int>* Owned(SkinType type);
     ProfileLimits limits_;
+    ProfileContent content_;
 };
 
 }  // namespace Doll

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include "platform/render/RenderTexture.h"
+
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,15 +13,15 @@ namespace Platform {
 Camera* Camera::main() {
     Camera* first = nullptr;
     for (Camera* c : All()) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || c->targetTexture) continue;
         if (c->gameObject()->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
     return first;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 glm::mat4 Camera::worldToCameraMatrix() const {

@@ -3,12 +3,17 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+#include <memory>
+
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/util/LiveList.h"
 #include "platform/util/Ray.h"
 
 namespace Platform {
+
+class RenderTexture;
 
 enum class CameraClear { SolidColor, DepthOnly };
 
@@ -22,10 +27,16 @@ public:
     float farClipPlane = 1000.0f;
     Color backgroundColor = Colors::Hex(0x7FB2E5);
     CameraClear clearFlags = CameraClear::SolidColor;
+    // The layers (bit i: layer i) whose objects this camera draws.
+    uint32_t cullingMask = 0xFFFFFFFFu;
+    // Draws into this picture instead of the screen, before the screen's camera draws; null for the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
 
-    // The camera tagged "MainCamera", else the first active camera; nullptr when there is none.
+    // The screen's camera: the one tagged "MainCamera", else the first active camera without a target texture;
+    // nullptr when there is none.
     static Camera* main();
 
+    // The size of what it draws into: its target texture, else the screen.
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;

@@ -1,7 +1,10 @@
 #include "platform/render/RenderSystem.h"
 
+#include <epoxy/gl.h>
+
 #include "platform/render/Camera.h"
 #include "platform/render/GpuContext.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace Platform {
@@ -34,6 +37,18 @@ void RenderSystem::Render() {
         renderer_ = std::make_unique<SceneRenderer>();
         rendererGeneration_ = GpuContext::Generation();
     }
+    // Pictures first (a UI image drawn after the scene may show one), then the screen.
+    bool pictures = false;
+    GLint screen = 0;
+    for (Camera* c : Camera::All()) {
+        if (!c->targetTexture || !c->isActiveAndEnabled()) continue;
+        if (!pictures) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+        pictures = true;
+        if (!c->targetTexture->Bind()) continue;
+        RenderStats pictureStats;
+        renderer_->Draw(c, settings_, c->pixelWidth(), c->pixelHeight(), pictureStats);
+    }
+    if (pictures) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
     renderer_->Draw(Camera::main(), settings_, width_, height_, stats_);
 }
 

@@ -85,6 +85,12 @@ struct Frustum {
     }
 };
 
+// Whether a camera of these culling layers draws the component's object.
+bool Sees(uint32_t layers, const Component& c) {
+    const int layer = c.gameObject()->layer();
+    return layer >= 0 && layer < 32 && (layers >> layer & 1u) != 0;
+}
+
 }  // namespace
 
 struct SceneRenderer::State {
@@ -251,11 +257,11 @@ struct SceneRenderer::State {
         DrawRuns(transparent, opaque.size(), settings, stats);
     }
 
-    void Gather(const glm::vec3& eye, const Frustum& frustum, RenderStats& stats) {
+    void Gather(const glm::vec3& eye, const Frustum& frustum, uint32_t layers, RenderStats& stats) {
         opaque.clear();
         transparent.clear();
         for (MeshRenderer* r : MeshRenderer::All()) {
-            if (!r->isActiveAndEnabled()) continue;
+            if (!r->isActiveAndEnabled() || !Sees(layers, *r)) continue;
             MeshFilter* filter = r->filter();
             Mesh* mesh = filter ? filter->mesh().get() : nullptr;
             if (!mesh || mesh->indexCount() == 0) continue;
@@ -282,11 +288,11 @@ struct SceneRenderer::State {
                          [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
     }
 
-    void DrawGeometry(const ViewBasis& view, const RenderSettings& settings, RenderStats& stats) {
+    void DrawGeometry(const ViewBasis& view, uint32_t layers, const RenderSettings& settings, RenderStats& stats) {
         sink.Clear();
         geometry.clear();
         for (GeometryRenderer* r : GeometryRenderer::All()) {
-            if (!r->isActiveAndEnabled()) continue;
+            if (!r->isActiveAndEnabled() || !Sees(layers, *r)) continue;
             const auto first = static_cast<uint32_t>(sink.indices.size());
             r->BuildGeometry(sink, view);
             const auto count = static_cast<uint32_t>(sink.indices.size()) - first;
@@ -351,11 +357,11 @@ void SceneRenderer::Draw(const Camera* camera, const RenderSettings& settings, i
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    s.Gather(view.position, Frustum(viewProjection), stats);
+    s.Gather(view.position, Frustum(viewProjection), camera->cullingMask, stats);
     s.SetFrame(s.meshProgram, s.meshUniforms, viewProjection, view.position, settings);
     s.DrawMeshes(settings, stats);
     s.SetFrame(s.geometryProgram, s.geometryUniforms, viewProjection, view.position, settings);
-    s.DrawGeometry(view, settings, stats);
+    s.DrawGeometry(view, camera->cullingMask, settings, stats);
 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, Color fill = Colors::White) {
         return std::make_shared<Texture>(width, height, fill);
     }
+    // A texture the GPU draws into (a RenderTexture's): no pixels on the CPU, never uploaded.
+    static std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,8 +41,12 @@ public:
 
     // The GL texture, made or refreshed as needed; 0 without a context.
     uint32_t GpuTexture();
+    bool renderTarget() const { return renderTarget_; }
 
 private:
+    struct RenderTargetTag {};
+    Texture(RenderTargetTag, int width, int height);
+
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
 
     int width_;
@@ -48,6 +54,7 @@ private:
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 1;
     uint64_t uploadedVersion_ = 0;
+    bool renderTarget_ = false;
     GpuName gpu_;
 };
 

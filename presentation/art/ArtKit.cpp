@@ -27,6 +27,12 @@ Platform::MeshPtr Faceted(MeshBuilder builder, std::string name) {
     return builder.ToMesh(std::move(name));
 }
 
+MeshBuilder Join(std::initializer_list<MeshBuilder> parts) {
+    MeshBuilder out;
+    for (const MeshBuilder& p : parts) out.Append(p);
+    return out;
+}
+
 MeshBuilder Placed(MeshBuilder builder, const glm::vec3& offset, const glm::vec3& euler, const glm::vec3& scale) {
     const glm::quat r = Platform::Transform::Euler(euler);
     MeshBuilder out;

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -48,6 +49,8 @@ Platform::MeshPtr Faceted(Platform::MeshBuilder builder, std::string name);
 // Moves, turns (Euler degrees) and scales a builder's geometry, normals included.
 Platform::MeshBuilder Placed(Platform::MeshBuilder builder, const glm::vec3& offset, const glm::vec3& euler = {},
                              const glm::vec3& scale = {1, 1, 1});
+// One builder holding every part's geometry.
+Platform::MeshBuilder Join(std::initializer_list<Platform::MeshBuilder> parts);
 // A child object drawing `mesh` with `material` at a local pose.
 Platform::MeshRenderer* AddPart(Platform::Transform& parent, std::string name, const Platform::MeshPtr& mesh,
                                 const Platform::MaterialPtr& material, const glm::vec3& position = {},

@@ -9,18 +9,13 @@
 namespace Doll {
 
 using Art::Faceted;
+using Art::Join;
 using Art::Placed;
 using Platform::MeshBuilder;
 using Platform::Colors::Hex;
 namespace Prim = Platform::Primitives;
 
 namespace {
-
-MeshBuilder Join(std::initializer_list<MeshBuilder> parts) {
-    MeshBuilder out;
-    for (const MeshBuilder& p : parts) out.Append(p);
-    return out;
-}
 
 RunnerAccessories::HatPiece Piece(MeshBuilder shape, const char* name, Platform::Color color) {
     return {Faceted(std::move(shape), name), color};

@@ -54,7 +54,35 @@ AnimatorController Build() {
     return c;
 }
 
+AnimatorController BuildPetHop() {
+    AnimatorController c;
+    c.name = "PetHop";
+    c.AddParameter("Run", AnimatorParameterType::Bool);
+    struct Bounce {
+        const char* name;
+        float length, height, tilt;
+    };
+    for (const Bounce& b : {Bounce{"Idle", 1.2f, 0.025f, 0.0f}, Bounce{"Run", 0.32f, 0.09f, 8.0f}}) {
+        Platform::AnimationClip& clip = c.AddClip(b.name, b.length, true);
+        clip.PositionKey(kPetHopJoint, 0.0f, {0, 0, 0}).PositionKey(kPetHopJoint, b.length * 0.5f, {0, b.height, 0});
+        clip.PositionKey(kPetHopJoint, b.length, {0, 0, 0});
+        clip.RotationKey(kPetHopJoint, 0.0f, {0, 0, 0}).RotationKey(kPetHopJoint, b.length * 0.5f, {-b.tilt, 0, 0});
+        clip.RotationKey(kPetHopJoint, b.length, {0, 0, 0});
+        c.AddState(b.name, b.name);
+    }
+    c.defaultState = "Idle";
+    c.AddTransition("Idle", "Run", 0.1f).When("Run");
+    c.AddTransition("Run", "Idle", 0.15f).When("Run", Platform::AnimatorConditionMode::IfNot);
+    return c;
+}
+
 }  // namespace
+
+std::shared_ptr<const AnimatorController> PetHopController() {
+    static const std::shared_ptr<const AnimatorController> controller =
+        std::make_shared<AnimatorController>(BuildPetHop());
+    return controller;
+}
 
 std::shared_ptr<const AnimatorController> RunnerController() {
     static const std::shared_ptr<const AnimatorController> controller = std::make_shared<AnimatorController>(Build());

@@ -12,4 +12,8 @@ namespace Doll {
 // "Fall", "Dance", "Drag", "Idle_Tug" triggers). One shared controller serves every runner.
 std::shared_ptr<const Platform::AnimatorController> RunnerController();
 
+// A pet's: it bobs on the spot, and hops while "Run" holds. It moves the pet's "Hop" joint.
+std::shared_ptr<const Platform::AnimatorController> PetHopController();
+inline constexpr const char* kPetHopJoint = "Hop";
+
 }  // namespace Doll

@@ -4,6 +4,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/runners/Player.h"
+#include "model/data/SceneConstants.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
@@ -79,6 +80,7 @@ CameraController* CameraController::BuildRig(Platform::Scene& scene) {
     camera->backgroundColor = Palette::Sky;
     camera->fieldOfView = 55.0f;
     camera->farClipPlane = 400.0f;
+    camera->cullingMask = ~static_cast<uint32_t>(Layers::PreviewMask);
     auto* brain = mainCamera->AddComponent<Platform::CameraBrain>();
 
     GameObject* root = scene.CreateObject("CameraController");

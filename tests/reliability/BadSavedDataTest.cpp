@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <regex>
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/reliability/ReliabilitySupport.h"
@@ -156,9 +157,10 @@ TEST(BadSavedData, TriggersAndViewsPlantedInTheFileAreDroppedAndNeverRun) {
     EXPECT_TRUE(QuerySqlite(game.Prefs(), "SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view')").empty());
 }
 
-// The integer lists are saved as text. No screen reads them back yet, so garbage there must simply be left
-// alone: kept byte for byte, with the game starting as usual.
-TEST(BadSavedData, GarbageListTextIsLeftAsItWas) {
+// The integer lists are saved as text. Garbage there reads as the pieces that are numbers (the rest logged), the
+// feature behind each list checks what is left, and the next save writes well-formed lists over it; the game
+// starts as usual and keeps the player's progress.
+TEST(BadSavedData, GarbageListTextIsReadAsFarAsItGoesAndSavedWellFormed) {
     const std::vector<std::pair<std::string, std::string>> lists = {
         {"lstClaimedNum", "1,,x,99999999999,"}, {"Lst_Challenge_Target", "-"}, {"claim_s_c_l_i2", ",,,"},
         {"s_R_l_i2", std::string(5000, '9')},
@@ -170,7 +172,12 @@ TEST(BadSavedData, GarbageListTextIsLeftAsItWas) {
     const ProcessResult r = game.Start();
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto saved = game.Saved();
-    for (const auto& [key, text] : lists) EXPECT_EQ(ValueOf(saved, key), text) << key;
+    for (const auto& [key, text] : lists) {
+        const std::string now = ValueOf(saved, key);
+        EXPECT_NE(now, text) << key;
+        // Decimal numbers, one comma between each two, or nothing.
+        EXPECT_TRUE(std::regex_match(now, std::regex("(-?[0-9]+(,-?[0-9]+)*)?"))) << key << " = " << now;
+    }
     EXPECT_EQ(ValueOf(saved, "gold"), kSaved.at("gold"));
 }
 

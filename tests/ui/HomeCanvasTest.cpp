@@ -68,7 +68,7 @@ TEST_F(HomeScreen, TheSkinPointerShowsAtLevelOneUntilTheSkinButtonIsPressedOnce)
     EXPECT_FALSE(Home().IsVisible());
     EXPECT_TRUE(Tracked().Has("skin_show"));
 
-    Ui().SkinCanvas->BtnClose();
+    Ui().SkinCanvas->Back();
     SettlePanels();
     EXPECT_TRUE(Home().IsVisible());
     EXPECT_FALSE(Shown(Home().tutorialskin));
@@ -77,6 +77,31 @@ TEST_F(HomeScreen, TheSkinPointerShowsAtLevelOneUntilTheSkinButtonIsPressedOnce)
     Profile().level = 2;
     ShowHome();
     EXPECT_FALSE(Shown(Home().tutorialskin));
+}
+
+TEST_F(HomeScreen, TheSkinButtonsDotShowsWhileASkinIsWithinTheGold) {
+    struct Case {
+        const char* what;
+        int level, gold;
+        bool dot;
+    };
+    const Case cases[] = {
+        {"no skin button yet", 0, 100000, false},
+        {"too little gold", 1, 100, false},
+        {"the cheapest hat", 1, 500, true},
+        {"plenty", 5, 20000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile().level = c.level;
+        Profile().gold = c.gold;
+        ShowHome();
+        EXPECT_EQ(Shown(Home().notiSkin), c.dot);
+    }
+    // Everything within reach owned: nothing to buy.
+    for (SkinType type : {SkinType::Hat, SkinType::Body, SkinType::Pet}) Profile().OwnedList(type).assign(KindCount(type), 1);
+    ShowHome();
+    EXPECT_FALSE(Shown(Home().notiSkin));
 }
 
 TEST_F(HomeScreen, AFeatureOpensOnlyOnceItsPressFeedbackHasPlayed) {

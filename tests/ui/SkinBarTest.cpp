@@ -5,14 +5,17 @@
 #include "platform/ui/UiLabel.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/end/BarReceiveEndGame.h"
+#include "ui/end/SkinProgress.h"
 #include "ui/end/WinPanel.h"
+#include "ui/skins/SkinCanvas.h"
+#include "ui/skins/SkinItem.h"
 
 using namespace Doll;
 
 namespace {
 
 // Three hats that unlock by level, as the skin catalogue lists them.
-std::vector<SkinOffer> Unlocks() {
+std::vector<SkinData> Unlocks() {
     return {{SkinType::Hat, 2, 300, 3, 3}, {SkinType::Hat, 5, 500, 3, 7}, {SkinType::Body, 4, 800, 5, 12}};
 }
 
@@ -141,6 +144,45 @@ TEST_F(SkinBar, AVideoShortOfTheCountIsCountedAndSaved) {
     const auto saved = DollTest::QuerySqlite(data_.path() / "prefs.sqlite3", "SELECT value FROM prefs WHERE key = 'h_vi_2'");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0][0], "1");
+}
+
+// The bar reads the catalogue's level skins, and offers one on the same level the shop stops locking it.
+TEST_F(SkinBar, TheBarAndTheShopAgreeOnWhenALevelSkinUnlocks) {
+    const SkinCollection& skins = GameManager::Instance()->skinCollection;
+    ASSERT_EQ(Bar().skinUnlock.size(), skins.skinUnlock.size());
+    const SkinData first = skins.skinUnlock.front();
+    for (int stored = first.levelUnlock - 3; stored < first.levelUnlock; ++stored) {  // up to its level
+        if (stored < 0) continue;
+        SCOPED_TRACE("stored level " + std::to_string(stored));
+        Profile().level = stored;
+        Ui().endGameCanvas->SetInfo(true, 0, 0);
+        const bool offered = Shown(Bar().g_unlock) && Bar().skincurrent.skin && Bar().skincurrent.skin->index == first.index;
+        Ui().SkinCanvas->SetInfo();
+        Ui().SkinCanvas->ChangeTab(first.skinType);
+        auto& items = first.skinType == SkinType::Hat ? Ui().SkinCanvas->skinhats
+                      : first.skinType == SkinType::Body ? Ui().SkinCanvas->skinbodys
+                                                         : Ui().SkinCanvas->skinpets;
+        const bool locked = Shown(items[static_cast<size_t>(first.index)]->unlocklevel);
+        EXPECT_EQ(offered, !locked);
+        EXPECT_EQ(offered, stored + 1 >= first.levelUnlock) << "from the level the player sees as its unlock level";
+        Ui().SkinCanvas->Back();
+    }
+}
+
+TEST_F(SkinBar, BuyingChecksTheBalanceOfNowAndAGoldOnlySkinHasNoVideoButton) {
+    Profile().gold = 350;
+    Win(2);
+    ASSERT_TRUE(Bar().btbuygold->interactable);
+    Profile().ChangedGold(-200);  // spent while the end screen was up
+    Bar().BuyByGold();
+    EXPECT_EQ(Profile().hats[2], 0);
+    EXPECT_EQ(Profile().gold, 150);
+
+    Profile().level = 9;
+    Bar().skinUnlock = {{SkinType::Hat, 12, 30000, 0, 10}};
+    Ui().endGameCanvas->SetInfo(true, 0, 0);
+    EXPECT_TRUE(Shown(Bar().btbuygold));
+    EXPECT_FALSE(Shown(Bar().btbuyvideo));
 }
 
 }  // namespace

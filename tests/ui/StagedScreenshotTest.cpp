@@ -103,6 +103,22 @@ TEST(StagedScreenshot, TheMarblesScreenShowsTheMarbleRollingToTheHole) {
     EXPECT_LT(toCome[0], 120);
 }
 
+// The skin shop: the stage's camera pictures the runner on his gold podium inside the shop's preview card.
+TEST(StagedScreenshot, TheSkinShopShowsTheRunnerOnItsPodiumInThePreview) {
+    Picture picture;
+    StageAndPicture("skins", picture);
+    if (HasFatalFailure() || IsSkipped()) return;
+    int gold = 0, suit = 0;
+    for (int y = 180; y < 490; ++y)
+        for (int x = 150; x < 390; ++x) {
+            const unsigned char* p = picture.at(x, y);
+            if (p[0] > 180 && p[1] > 130 && p[2] < 90) ++gold;
+            if (p[0] < 110 && p[1] < 110 && p[2] < 90 && p[1] >= p[2]) ++suit;  // the dark olive uniform
+        }
+    EXPECT_GT(gold, 3000) << "the podium";
+    EXPECT_GT(suit, 1500) << "the runner in the worn body";
+}
+
 TEST(StagedScreenshot, AnUnknownScreenOrOneWithTheDemoIsRefused) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--screen", "shop"}, {"--screen", "win", "--demo"}}) {
         auto r = ProcessRunner().Run(args);

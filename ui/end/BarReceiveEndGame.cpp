@@ -1,15 +1,16 @@
 #include "ui/end/BarReceiveEndGame.h"
 
 #include "game/flow/GameManager.h"
+#include "meta/skins/SkinShop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
-#include "services/ads/AdManager.h"
 #include "services/tracking/TrackingConstants.h"
 #include "services/tracking/TrackingManager.h"
+#include "ui/end/SkinProgress.h"
 #include "ui/framework/Pictures.h"
 #include "ui/framework/ScreenKit.h"
 #include "ui/framework/Shown.h"
@@ -28,18 +29,6 @@ constexpr float kTrack = 480.0f;
 
 PlayerProfile& Profile() { return *GameManager::Instance()->PlayerProfile; }
 
-// The profile's per-kind list of a skin, by the skin's kind.
-std::vector<int>& OwnedList(PlayerProfile& p, SkinType type) {
-    return type == SkinType::Hat ? p.hats : type == SkinType::Body ? p.bodys : p.pets;
-}
-std::vector<int>& VideoList(PlayerProfile& p, SkinType type) {
-    return type == SkinType::Hat ? p.videohats : type == SkinType::Body ? p.videobodys : p.videopets;
-}
-// The entry of a skin in one of those lists, or nullptr for an index the list does not have.
-int* At(std::vector<int>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
-}
-
 std::string VideoText(int watched, int needed) { return std::to_string(watched) + "/" + std::to_string(needed); }
 
 Platform::UiImage* Backdrop(Platform::Transform& parent, const char* name, const Platform::Color& tint,
@@ -56,6 +45,7 @@ Platform::UiImage* Backdrop(Platform::Transform& parent, const char* name, const
 BarReceiveEndGame* BarReceiveEndGame::Create(Platform::Transform& parent) {
     Platform::GameObject* root = Ui::Element(parent, "BarReciveEndGame", {0, -70}, kRow);
     auto* bar = root->AddComponent<BarReceiveEndGame>();
+    bar->skinUnlock = GameManager::Instance()->skinCollection.skinUnlock;
     Platform::Transform& t = root->transform();
     bar->boxblue = Backdrop(t, "BoxBlue", Platform::Colors::Hex(0xEAF4FF), UiTheme::Blue)->gameObject();
     bar->boxyellow = Backdrop(t, "BoxYellow", Platform::Colors::Hex(0xFFF6DA), UiTheme::Gold)->gameObject();
@@ -100,7 +90,7 @@ void BarReceiveEndGame::SetInfo() {
         SetShown(boxyellow, false);
         return;
     }
-    const SkinOffer& skin = *skincurrent.skin;
+    const SkinData& skin = *skincurrent.skin;
     const bool reached = skincurrent.progress == 1.0f;
     SetShown(boxyellow, reached);
     SetShown(progress, !reached);
@@ -112,11 +102,9 @@ void BarReceiveEndGame::SetInfo() {
     if (reached) {
         SetShown(txUnlock, true);
         SetShown(btbuygold, true);
-        SetShown(btbuyvideo, true);
-        if (const int* owned = At(OwnedList(profile, skin.skinType), skin.index); owned && *owned == 1)
-            SetShown(g_unlock, false);
-        const int* watched = At(VideoList(profile, skin.skinType), skin.index);
-        countvideo = watched ? *watched : 0;
+        SetShown(btbuyvideo, skin.video > 0);  // a skin for gold only has no videos to count
+        if (profile.Owns(skin.skinType, skin.index)) SetShown(g_unlock, false);
+        countvideo = SkinShop::VideosWatched(profile, skin);
         if (Platform::UiLabel* label = txgold.Get()) label->SetText(std::to_string(skin.gold));
         if (Platform::UiLabel* label = txvideo.Get()) label->SetText(VideoText(countvideo, skin.video));
         if (Platform::UiButton* buy = btbuygold.Get()) buy->interactable = profile.gold >= skin.gold;
@@ -137,42 +125,24 @@ void BarReceiveEndGame::SetInfo() {
 
 void BarReceiveEndGame::BuyByGold() {
     if (!skincurrent.skin) return;
-    const SkinOffer& skin = *skincurrent.skin;
-    PlayerProfile& profile = Profile();
-    // The button is greyed out then; the rule holds for any other way in too.
-    if (profile.gold < skin.gold) return;
-    profile.UnlockSkin(skin.skinType, skin.index, skin.gold);
-    SetShown(g_unlock, false);
+    // The price against the balance of now: the button may have been drawn before gold changed.
+    if (SkinShop::BuyWithGold(Profile(), *skincurrent.skin) == SkinShop::Purchase::Bought) SetShown(g_unlock, false);
 }
 
 void BarReceiveEndGame::BuyByVideo() {
-    if (!skincurrent.skin || askingVideo_) return;
-    auto* ads = Tamsort::Ads::AdManager::Instance();
-    if (!ads) return;
-    askingVideo_ = true;
+    if (!skincurrent.skin) return;
     const Platform::ObjRef<BarReceiveEndGame> self(this);
-    const SkinOffer skin = *skincurrent.skin;
-    ads->ShowRewardedVideo(
-        [self, skin] {
-            BarReceiveEndGame* bar = self.Get();
-            if (!bar) return;
-            bar->askingVideo_ = false;
-            PlayerProfile& profile = Profile();
-            int* watched = At(VideoList(profile, skin.skinType), skin.index);
-            if (!watched) return;
-            bar->countvideo = ++*watched;
-            if (bar->countvideo >= skin.video)
-                profile.UnlockSkin(skin.skinType, skin.index, 0);
-            else
-                profile.SaveData();  // a watched video counts even if the game stops now
-            if (Platform::UiLabel* label = bar->txvideo.Get()) label->SetText(VideoText(bar->countvideo, skin.video));
-            if (bar->countvideo >= skin.video) SetShown(bar->g_unlock, false);
-            Tamsort::Tracking::TrackingManager::TrackEvent(TrackingEvent::reward_complete, TrackingParameter::ad_place,
-                                                           TrackingParameter::skin_win);
-        },
-        [self] {
-            if (BarReceiveEndGame* bar = self.Get()) bar->askingVideo_ = false;
-        });
+    const SkinData skin = *skincurrent.skin;
+    video.Ask([self, skin] {
+        BarReceiveEndGame* bar = self.Get();
+        if (!bar) return;
+        const bool unlocked = SkinShop::AddWatchedVideo(Profile(), skin);
+        bar->countvideo = SkinShop::VideosWatched(Profile(), skin);
+        if (Platform::UiLabel* label = bar->txvideo.Get()) label->SetText(VideoText(bar->countvideo, skin.video));
+        if (unlocked) SetShown(bar->g_unlock, false);
+        Tamsort::Tracking::TrackingManager::TrackEvent(TrackingEvent::reward_complete, TrackingParameter::ad_place,
+                                                       TrackingParameter::skin_win);
+    });
 }
 
 }  // namespace Doll

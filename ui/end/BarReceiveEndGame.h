@@ -3,7 +3,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjRef.h"
-#include "ui/end/SkinProgress.h"
+#include "model/data/SkinCollection.h"
+#include "ui/framework/VideoRequest.h"
 
 namespace Platform {
 class Transform;
@@ -30,8 +31,8 @@ public:
     Platform::ObjRef<Platform::UiLabel> txgold, txvideo, txUnlock;
     SkinReceive skincurrent;
     int countvideo = 0;
-    // The skins that unlock by level, in level order: the skin catalogue's list (empty until skins join the game).
-    std::vector<SkinOffer> skinUnlock;
+    // The skins that unlock by level, in level order: the skin catalogue's list.
+    std::vector<SkinData> skinUnlock;
 
     static BarReceiveEndGame* Create(Platform::Transform& parent);
 
@@ -39,8 +40,7 @@ public:
     void BuyByGold();
     void BuyByVideo();
 
-private:
-    bool askingVideo_ = false;
+    VideoRequest video;
 };
 
 }  // namespace Doll

@@ -73,14 +73,7 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
         void (HomeCanvas::*onClick)();
     };
     const Feature features[] = {
-        {&home->btskin,
-         nullptr,
-         "BtSkin",
-         "SKINS",
-         Icon::Shirt,
-         UiTheme::Blue,
-         {120, 460},
-         Kit::kLeft,
+        {&home->btskin, &home->notiSkin, "BtSkin", "SKINS", Icon::Shirt, UiTheme::Blue, {120, 460}, Kit::kLeft,
          &HomeCanvas::ShowSkin},
         {&home->btnDailyReward,
          &home->notiDailyReward,
@@ -166,6 +159,7 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
 void HomeCanvas::SetInfo() {
     const int level = StoredLevel();
     SetShown(btskin, level > 0);
+    SetShown(notiSkin, level > 0 && HomeFeatures::SkinAffordable());
     SetShown(tutorialskin, level == 1 && !Platform::PlayerPrefs::HasKey(PreferenceKeys::tutorial_bt_skin));
     if (txLevel) txLevel->SetText("LEVEL " + std::to_string(level + 1));
     if (Doll::BoosterCanvas* boosters = BoosterCanvas.Get()) boosters->SetInfo();
@@ -258,7 +252,7 @@ void HomeCanvas::SettingsOnClick() {
 void HomeCanvas::ShowSkin() {
     SetShown(tutorialskin, false);
     Platform::PlayerPrefs::SetInt(PreferenceKeys::tutorial_bt_skin, 1);
-    UIMainManager::Instance()->SkinCanvas->Open();
+    UIMainManager::Instance()->SkinCanvas->SetInfo();
     TrackingManager::TrackEvent(TrackingEvent::skin_show);
 }
 

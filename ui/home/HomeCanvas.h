@@ -22,7 +22,7 @@ class HomeCanvas : public BaseUI {
 public:
     Platform::ObjRef<Doll::BoosterCanvas> BoosterCanvas;
     Platform::ObjRef<AnimationUI> _animationUi;
-    Platform::ObjRef<Platform::GameObject> btskin;
+    Platform::ObjRef<Platform::GameObject> btskin, notiSkin;  // the dot: a skin the player can buy now
     Platform::ObjRef<Platform::GameObject> tutorialskin;  // the hand pointing at the skin button, once
     Platform::ObjRef<Platform::GameObject> btnDailyReward, notiDailyReward;
     Platform::ObjRef<Platform::GameObject> btnDailyChallenge, notiDailyChallenge;

@@ -9,5 +9,7 @@ bool DailyRewardWaiting();
 bool DailyChallengeCanShowNoti();
 bool LuckySpinFree();
 bool LuckyRollFree();
+// A skin the player does not own is offered at his level and within his gold.
+bool SkinAffordable();
 
 }  // namespace Doll::HomeFeatures

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/GameObject.h"
 #include "tests/support/OffscreenGl.h"
@@ -101,6 +102,46 @@ TEST_F(RenderGpu, DrawingWithoutACameraClearsToBlack) {
     const Platform::Image image = Platform::CaptureFramebuffer(window->width(), window->height());
     const uint8_t* p = Pixel(image, 5, 5);
     EXPECT_EQ(p[0] + p[1] + p[2], 0);
+}
+
+// A second camera draws its own layers into a picture before the screen is drawn; the screen's camera leaves
+// those layers out, and stays the main camera.
+TEST_F(RenderGpu, ACameraWithATargetTextureDrawsItsLayersIntoThePictureOnly) {
+    DOLLTEST_REQUIRE_OFFSCREEN_GL(window);
+    Platform::Engine engine;
+    Scene(engine, window->width(), window->height());
+    constexpr int kPreview = 20;
+    camera->cullingMask = ~(1u << kPreview);
+    Platform::MeshRenderer* shown = Box({0, -50, 4});
+    shown->gameObject()->SetLayer(kPreview);
+    Box({0, 0, 6}, {0.5f, 0.5f, 0.5f});  // on the screen's layers only
+
+    GameObject* second = GameObject::Create("previewCam");
+    second->transform().SetPosition({0, -50, 0});
+    auto* preview = second->AddComponent<Platform::Camera>();
+    preview->cullingMask = 1u << kPreview;
+    preview->backgroundColor = Platform::Colors::Hex(0x00FF00);
+    preview->targetTexture = Platform::RenderTexture::Create(64, 32);
+    EXPECT_EQ(Platform::Camera::main(), camera);
+    EXPECT_EQ(preview->pixelWidth(), 64);
+    EXPECT_FLOAT_EQ(preview->aspect(), 2.0f);
+
+    engine.RunFrame(1.0f / 60.0f);
+    // The screen: blue around the small box, and nothing of the preview's layer.
+    const Platform::Image screen = Platform::CaptureFramebuffer(window->width(), window->height());
+    EXPECT_GT(Pixel(screen, 5, 5)[2], 200);
+    EXPECT_GT(Pixel(screen, screen.width / 2, screen.height / 2)[0], 200);
+    // The picture: green round the box the preview camera sees in the middle.
+    ASSERT_TRUE(preview->targetTexture->Bind());
+    uint8_t centre[4] = {}, corner[4] = {};
+    glReadPixels(32, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
+    glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    EXPECT_GT(centre[0], 200);
+    EXPECT_LT(centre[1], 50);
+    EXPECT_GT(corner[1], 200);
+    EXPECT_LT(corner[0], 50);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/data/SkinCollection.h"
+#include "model/data/SkinKinds.h"
+
+namespace Doll {
+
+class PlayerProfile;
+
+// The daily-reward week's saved state: the current day, whether it is claimed, and what each day pays
+// (decided when the week is drawn). A new calendar day is counted by the one clock rule (DayClock).
+class DailyRewardProfile {
+public:
+    explicit DailyRewardProfile(PlayerProfile& owner) : baseProfile(owner) {}
+
+    PlayerProfile& baseProfile;
+    int ClaimDayReward = 0;  // 0..6
+    bool DayClaimed = false;
+    bool ShowFirst = false;
+    bool ShowFirstSession = false;  // starts false at every load
+    std::string TimeNext;           // the next-day time as stored ("daily_next")
+    bool isNextDay = false;         // this run started on a later day than the last save
+    // Per day of the week: RewardItemType (Gold, Body, Hat or GoldReplace), and the gold or the skin index.
+    std::vector<int> lstItemClaimedType;
+    std::vector<int> lstItemClaimedNum;
+
+    // Reads the saved state; a week that is not seven valid days is drawn again (logged).
+    void Load();
+    // Writes it (no flush) with the next-day time moved to the coming midnight, never backwards.
+    void Save();
+
+    // Draws the week: each skin day an unowned skin of its video class, or its replacement gold.
+    void GetInfoNewWeek();
+    // Days after the current one whose skin the player now owns are drawn again (or become their gold).
+    void CheckInfoWeek();
+    HatType GetHatDaily(int numRwd) const;
+    BodyType GetBodyDaily(int numRwd) const;
+    // The skin decided for a day, None when the day pays no skin of that kind.
+    HatType CheckHatDaily(int idDay) const;
+    BodyType CheckBodyDaily(int idDay) const;
+
+private:
+    bool WeekIsValid() const;
+    // What day idDay of the designed week pays when drawn now.
+    SkinReward DrawDay(int idDay) const;
+    // The skin index decided for a day of that kind, or 99.
+    int DecidedSkin(int idDay, RewardItemType type) const;
+};
+
+}  // namespace Doll

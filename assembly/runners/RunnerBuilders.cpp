@@ -223,6 +223,22 @@ GameObject* BuildPlayer(RunnerType model) {
     return root;
 }
 
+}  // namespace
+
+SkinPlayer* BuildSkinPlayerModel(Platform::Transform& parent) {
+    RunnerRig rig;
+    RunnerLook look;
+    look.showNumber = false;
+    GameObject* art = BuildRunner(look, rig, &parent);
+    auto* animator = art->AddComponent<Platform::Animator>();
+    animator->SetController(RunnerController());
+    auto* skin = art->AddComponent<SkinPlayer>();
+    AddHats(rig, *skin);
+    return skin;
+}
+
+namespace {
+
 // A small runner riding along: tinted per kind, with the runner's animator so that it runs with the player.
 GameObject* BuildPet(int kind) {
     static constexpr uint32_t kColors[kPetKinds] = {0xF58AA8, 0xD7263D, 0xFAFAFA, 0xB97D55,

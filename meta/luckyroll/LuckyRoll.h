@@ -58,6 +58,7 @@ public:
     Tamsort::Core::Runtime::Multicast<int> CooldownUpdateCallback;
 
     LuckyRollProfile& profile() { return profile_; }
+    const LuckyRollProfile& profile() const { return profile_; }
     const LuckyRollData& data() const { return data_; }
     bool isNextDay = false;  // the running cooldown ends at midnight
 

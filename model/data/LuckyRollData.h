@@ -8,7 +8,7 @@ class SkinCollection;
 
 // The lucky roll's board: modules of steps along the board, and the steps of each module that hold the target
 // skins' pieces (the others hold gold or nothing).
-struct LuckyRollBoard {
+struct LuckyRollLayout {
     int modules = 3;
     int stepsPerModule = 8;
     std::vector<int> skinSteps{3, 7};
@@ -22,7 +22,7 @@ struct LuckyRollData {
     int numPiece5Rwd = 4;
     int timeReset = 3600;   // seconds of cooldown after the third die; 0 or less: until midnight
     int step = 8;
-    LuckyRollBoard board;
+    LuckyRollLayout board;
 
     // Pieces that unlock a skin the shop offers for `videos` videos; 0 for a class the roll does not offer.
     int PiecesFor(int videos) const;

@@ -87,3 +87,16 @@ TEST(StagedScreenshot, AnUnknownScreenOrOneWithTheDemoIsRefused) {
 }
 
 }  // namespace
+
+// The lucky roll: the board's tray of green felt beside the path, under the panel's purple banner.
+TEST(StagedScreenshot, TheRollScreenShowsTheBoardUnderItsPanel) {
+    Picture picture;
+    StageAndPicture("roll", picture);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const unsigned char* felt = picture.at(picture.width * 4 / 5, picture.height / 2);
+    EXPECT_GT(felt[1], felt[0] + 40) << "green felt";
+    EXPECT_GT(felt[1], felt[2]);
+    const unsigned char* banner = picture.at(picture.width * 11 / 20, 155);
+    EXPECT_GT(banner[2], banner[1] + 60) << "purple banner";
+    EXPECT_GT(banner[0], banner[1]);
+}

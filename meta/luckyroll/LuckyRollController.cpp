@@ -38,10 +38,6 @@ LuckyRoll* GameLuckyRoll() {
 
 LuckyRoll* LuckyRollController::Rules() const { return roll ? roll : GameLuckyRoll(); }
 
-void LuckyRollController::Awake() {
-    if (DiceScript* die = dice.Get()) die->onRolled = [this](int num) { Move(num); };
-}
-
 void LuckyRollController::OnEnable() {
     EventManager::Instance().AddListener<CollectItemRollEvent, LuckyRollController>(
         this, &LuckyRollController::OnCollectItemRoll);

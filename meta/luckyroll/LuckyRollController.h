@@ -59,7 +59,7 @@ public:
     void SetOpen();
     // The panel's die: thrown from one side of the tray or the other.
     void StartRoll();
-    // The die shows `num`: the runner goes `num` shown steps ahead (once per throw).
+    // The die shows `num` (its onRolled): the runner goes `num` shown steps ahead (once per throw).
     void Move(int num);
     // Every step showing that skin draws its content again.
     void ReInitInfo(int type, int id);
@@ -68,7 +68,6 @@ public:
     // The board's coin grows in and, a moment later, away.
     void PopCoin();
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -78,20 +78,20 @@ void StepLuckRoll::CheckClaim(LuckyRollController& board) {
     const glm::vec3 at = eff ? eff->transform().position() : transform().position();
     GamePool().InstantiateEffect(EffectType::DisappearRoll, at);
     LuckyRollScreen* screen = LuckyRollScreen::Current();
-    if (typeItem == kCoin) {
+    const int type = typeItem, id = idItem;
+    // Emptied first: a completed target draws the steps showing it again, this one among them.
+    typeItem = kEmpty;
+    if (type == kCoin) {
         const int gold = roll->data().gold;
         roll->profile().baseProfile.ChangedGold(gold);
         if (screen) screen->GetCoin(gold);
         if (Platform::GameObject* coinPicture = imgItemCoin.Get()) coinPicture->SetActive(false);
         board.PopCoin();
-    } else {
-        const int type = typeItem, id = idItem;
-        if (Platform::SpriteRenderer* skin = imgItemSkin.Get()) skin->gameObject()->SetActive(false);
-        typeItem = kEmpty;
-        roll->CollectItem(type, id);
-        if (screen) screen->SetInfoItem();
+        return;
     }
-    typeItem = kEmpty;
+    if (Platform::SpriteRenderer* skin = imgItemSkin.Get()) skin->gameObject()->SetActive(false);
+    roll->CollectItem(type, id);
+    if (screen) screen->SetInfoItem();
 }
 
 void StepLuckRoll::ReInit(LuckyRollController& board) {

@@ -131,7 +131,9 @@ TEST_F(LuckyRollBoard, ACompletedTargetUnlocksItsSkinAndEveryStepShowingItDrawsA
     EXPECT_TRUE(Profile().Owns(static_cast<SkinType>(type), id));
     EXPECT_TRUE(UIMainManager::Instance()->receivePanel->IsVisible());
     EXPECT_FALSE(StepOf(1, 3).typeItem == type && StepOf(1, 3).idItem == id);
-    if (type == 1) EXPECT_EQ(static_cast<int>(Profile().bodyUse), id);
+    if (type == 1) {
+        EXPECT_EQ(static_cast<int>(Profile().bodyUse), id);
+    }
 }
 
 TEST_F(LuckyRollBoard, ThePanelThrowsEachDieOnceAndCanBeClosedAfterEveryThrow) {

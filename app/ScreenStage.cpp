@@ -13,6 +13,7 @@
 #include "game/minigames/marbles/MarblesController.h"
 #include "game/minigames/tug/TugController.h"
 #include "game/runners/Player.h"
+#include "meta/luckyroll/LuckyRollController.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"
@@ -47,6 +48,10 @@ constexpr double kMarblesOpenSeconds = 1.6;
 constexpr double kMarblesFlightSeconds = 0.45;
 constexpr float kMarblesSwipe = 0.55f;
 constexpr float kTugAhead = 8.0f;
+// The lucky roll: the panel in, then the first die thrown; shown as the runner sets off once it is read.
+constexpr double kRollOpenSeconds = 1.0;
+constexpr double kRollPatience = 8.0;
+constexpr double kRollHopSeconds = 0.3;
 
 bool FullyShown(const BaseUI* screen) {
     const Platform::UiPanel* panel = screen ? screen->UiElement() : nullptr;
@@ -66,6 +71,7 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "marbles") return Screen::Marbles;
     if (name == "settings") return Screen::Settings;
     if (name == "skins") return Screen::Skins;
+    if (name == "roll") return Screen::Roll;
     return std::nullopt;
 }
 
@@ -100,6 +106,11 @@ void ScreenStage::EndFrame() {
             if (screen_ == Screen::Skins) {
                 OpenSkins();
                 next(Phase::Opening);
+                return;
+            }
+            if (screen_ == Screen::Roll) {
+                ui->luckyRollPanel->SetOpen();
+                next(Phase::Rolling);
                 return;
             }
             ui->homeCanvas->TapToplay();
@@ -146,10 +157,14 @@ void ScreenStage::EndFrame() {
         case Phase::Pulling:
             if (PullTug()) next(Phase::Settling);
             return;
+        case Phase::Rolling:
+            if (RollDie()) next(Phase::Settling);
+            return;
         case Phase::Settling:
             if (phaseElapsed_ < (screen_ == Screen::Cookie || screen_ == Screen::Tug || screen_ == Screen::Marbles
                                      ? kCookieSettleSeconds
-                                     : kSettleSeconds))
+                                 : screen_ == Screen::Roll ? kRollHopSeconds
+                                                           : kSettleSeconds))
                 return;
             phase_ = Phase::Shown;
             shownAt_ = Platform::Time::frameCount();
@@ -236,6 +251,20 @@ bool ScreenStage::ThrowMarble() {
     if (marbles->_ballMarbleses.empty()) marbles->StartThrew();
     return marbles->_ballMarbleses.size() == 1 && !marbles->waitingForThrow() &&
            phaseElapsed_ > kMarblesOpenSeconds + kMarblesFlightSeconds;
+}
+
+bool ScreenStage::RollDie() {
+    UIMainManager* ui = UIMainManager::Instance();
+    GameController* game = GameController::Instance();
+    const LuckyRollController* board = game ? game->luckyRollController.Get() : nullptr;
+    if (!board || !ui) return true;  // nothing to stage: show what there is
+    if (phaseElapsed_ < kRollOpenSeconds) return false;
+    if (!rollThrown_) {
+        ui->luckyRollPanel->BtnDiceClick(1);
+        rollThrown_ = true;
+        return false;
+    }
+    return (board->isMoved && board->movesDone == 0 && !board->lstStep.empty()) || phaseElapsed_ > kRollPatience;
 }
 
 bool ScreenStage::PullTug() {

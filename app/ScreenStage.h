@@ -15,12 +15,12 @@ class TugController;
 // Drives the game to one screen with a run staged for it, for looking at it straight away (--screen): a new
 // player's rename screen, the home screen, the in-run header a moment into a run, the win or lose screen at
 // the end of one, the cookie game behind a gate half cut, a tug of war a moment into the pull, or the
-// first marble on its way to the hole, or the skin shop of a player some levels in. On the way past it, the rename screen is confirmed
-// with its defaults. It acts at the end of each frame.
+// first marble on its way to the hole, the lucky roll's board with a die thrown, or the skin shop of a player some
+// levels in. On the way past it, the rename screen is confirmed with its defaults. It acts at the end of each frame.
 class ScreenStage : public Platform::EngineSystem {
 public:
-    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings, Skins };
-    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings" or "skins".
+    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings, Roll, Skins };
+    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll" or "skins".
     static std::optional<Screen> Parse(std::string_view name);
 
     explicit ScreenStage(Screen screen) : screen_(screen) {}
@@ -31,7 +31,7 @@ public:
     std::optional<uint64_t> shownAtFrame() const { return shownAt_; }
 
 private:
-    enum class Phase { WaitLevel, Running, Ending, Opening, Cutting, Pulling, Throwing, Settling, Shown };
+    enum class Phase { WaitLevel, Running, Ending, Opening, Cutting, Pulling, Throwing, Rolling, Settling, Shown };
 
     // A cookie station in front of the runner, and the runner into its star gate.
     void OpenCookie();
@@ -41,6 +41,8 @@ private:
     void OpenTug();
     // The teams in place and pulling: true then.
     bool PullTug();
+    // The lucky roll's panel up over its board, the first die thrown and read: true then.
+    bool RollDie();
     // A marbles station ahead of the runner, who takes its second gate.
     void OpenMarbles();
     // The first marble thrown and in flight: true then.
@@ -55,6 +57,7 @@ private:
     Platform::ObjRef<CakeController> cookie_;
     Platform::ObjRef<TugController> tug_;
     Platform::ObjRef<MarblesController> marbles_;
+    bool rollThrown_ = false;
 };
 
 }  // namespace Doll

@@ -78,7 +78,7 @@ void UIMainManager::Init() {
     dailyChallengeCanvas =
         ComingSoonCanvas::Create(screens, "DailyChallengeCanvas", "DAILY CHALLENGE", Icon::Target, true);
     luckySpinPanel = ComingSoonCanvas::Create(screens, "LuckySpinPanel", "LUCKY SPIN", Icon::Wheel, true);
-    luckyRollPanel = ComingSoonCanvas::Create(screens, "LuckyRollPanel", "LUCKY ROLL", Icon::Dice, false);
+    luckyRollPanel = LuckyRollCanvas::Create(screens);
     SettingsCanvas = Doll::SettingsCanvas::Create(screens);
     leaderBoardCanvas = LeaderBoardCanvas::Create(screens);
     endGameCanvas = EndGameCanvas::Create(screens);

@@ -9,6 +9,7 @@
 #include "ui/home/HomeCanvas.h"
 #include "ui/home/SettingsCanvas.h"
 #include "ui/meta/LeaderBoardCanvas.h"
+#include "ui/meta/LuckyRollCanvas.h"
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
 #include "ui/minigames/CakeCanvas.h"
@@ -34,8 +35,8 @@ namespace Doll {
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
 // The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
-// the marbles game's have; the daily reward, daily challenge, lucky spin and lucky roll open a "coming
-// soon" panel until their features fill it.
+// the marbles game's have; the daily reward, daily challenge and lucky spin open a "coming soon" panel until their
+// features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
     // Makes a dimming background for the panel framework's queue.
@@ -58,7 +59,7 @@ public:
     Doll::MarblesCanvas* MarblesCanvas = nullptr;
     ReceiveUI* receivePanel = nullptr;
     ComingSoonCanvas* luckySpinPanel = nullptr;
-    ComingSoonCanvas* luckyRollPanel = nullptr;
+    LuckyRollCanvas* luckyRollPanel = nullptr;
     Doll::SettingsCanvas* SettingsCanvas = nullptr;
     Doll::SaveNotice* SaveNotice = nullptr;
     Platform::ObjRef<Platform::Joystick> joystick;

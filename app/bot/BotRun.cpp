@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/RollPlayer.h"
 #include "app/bot/Steering.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
@@ -109,6 +110,10 @@ bool BotRun::Started(float now) {
     if (cam && cam->curState == CameraState::Running) return true;
     if (cam && (cam->curState == CameraState::Review || cam->curState == CameraState::ReviewEnd)) {
         phaseSince_ = now;  // the fly-over before the run is playing
+        return false;
+    }
+    if (RollPlayer::Busy()) {
+        phaseSince_ = now;  // a die rolling or the runner hopping on the lucky roll's board
         return false;
     }
     if (std::optional<ScreenPress> press = ChooseScreenPress({.play = true})) {

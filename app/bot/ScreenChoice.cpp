@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/bot/RollPlayer.h"
 #include "app/bot/ScreenTapper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -51,13 +52,13 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
         return press;
     if (auto press = PressOn(ui->SkinCanvas, "Back", What::Close, [shop = ui->SkinCanvas] { shop->Back(); }))
         return press;
-    for (ComingSoonCanvas* panel : {ui->DailyRewardCanvas, ui->dailyChallengeCanvas, ui->luckySpinPanel,
-                                    ui->luckyRollPanel})
+    for (ComingSoonCanvas* panel : {ui->DailyRewardCanvas, ui->dailyChallengeCanvas, ui->luckySpinPanel})
         if (auto press = PressOn(panel, "Close", What::Close, [panel] { panel->BtnClose(); })) return press;
     if (auto press = PressOn(ui->leaderBoardCanvas, "Continue", What::Continue,
                              [board = ui->leaderBoardCanvas] { board->Continue(); }))
         return press;
     if (ui->endGameCanvas && ui->endGameCanvas->IsVisible()) return EndScreenPress(*ui->endGameCanvas, wish);
+    if (auto press = RollPlayer::Press(wish.play)) return press;
     if (wish.play)
         return PressOn(ui->homeCanvas, "Play", What::Play, [home = ui->homeCanvas] { home->TapToplay(); });
     return std::nullopt;

@@ -17,7 +17,7 @@ struct ScreenWish {
 
 // The button a player presses on the screen in front, with the button's own action for the fallback.
 struct ScreenPress {
-    enum class What { Play, X3, Claim, Revive, Retry, Continue, Close };
+    enum class What { Play, X3, Claim, Revive, Retry, Continue, Close, Roll };
     What what;
     Platform::GameObject* button;
     std::function<void()> direct;

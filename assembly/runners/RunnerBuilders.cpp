@@ -247,6 +247,22 @@ GameObject* BuildPlayer(RunnerType model) {
     return root;
 }
 
+}  // namespace
+
+SkinPlayer* BuildSkinPlayerModel(Platform::Transform& parent) {
+    RunnerRig rig;
+    RunnerLook look;
+    look.showNumber = false;
+    GameObject* art = BuildRunner(look, rig, &parent);
+    auto* animator = art->AddComponent<Platform::Animator>();
+    animator->SetController(RunnerController());
+    auto* skin = art->AddComponent<SkinPlayer>();
+    AddWardrobe(rig, *skin);
+    return skin;
+}
+
+namespace {
+
 // A pet riding along beside the player, facing where he faces; its animator hears when he runs.
 GameObject* BuildPet(int kind) {
     GameObject* root = GameObject::Create("Pet" + std::to_string(kind));

@@ -1,6 +1,8 @@
 #include "assembly/scenes/GameScenes.h"
 
 #include "assembly/hazards/HazardBuilders.h"
+#include "assembly/luckyroll/LuckyRollBoard.h"
+#include "meta/luckyroll/LuckyRollController.h"
 #include "assembly/runners/RunnerBuilders.h"
 #include "assembly/stations/StationPieces.h"
 #include "core/pool/FastPoolManager.h"
@@ -81,6 +83,7 @@ void BuildGameScene(Scene& scene) {
         pet->SetActive(false);
         controller->pets[static_cast<size_t>(kind)] = follower;
     }
+    controller->luckyRollController = LuckyRollBoard::Build(scene, GameData::Shared().luckyRollData);
 }
 
 }  // namespace

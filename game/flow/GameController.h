@@ -15,6 +15,7 @@ namespace Doll {
 
 class CharacterManager;
 class Level;
+class LuckyRollController;
 class MiniGameController;
 class PetController;
 class Player;
@@ -34,6 +35,8 @@ public:
     bool isWin = false;
     bool isGenRandomLevel = false;
     Platform::ObjRef<CharacterManager> characterManager;
+    // The lucky roll's board, active while the lucky roll is open.
+    Platform::ObjRef<LuckyRollController> luckyRollController;
     std::vector<BoosterType> boosterRandInGame;
     // Told of every call of EndGame, before it acts (the autoplay bot records each run's end with it).
     std::function<void(bool isWin, int gold, float time, int rank)> onEndGame;

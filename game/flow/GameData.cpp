@@ -29,6 +29,8 @@ GameData GameData::Load() {
     d.names = ReadAsset<NameData>("names.json");
     d.skinCollection = ReadAsset<SkinCollection>("skins.json");
     d.dailyRewardData = ReadAsset<DailyRewardData>("daily_reward.json");
+    d.luckyRollData = ReadAsset<LuckyRollData>("lucky_roll.json");
+    d.luckyRollData.CheckTargets(d.skinCollection);
     return d;
 }
 

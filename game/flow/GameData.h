@@ -3,6 +3,7 @@
 #include "model/data/Config.h"
 #include "model/data/DailyRewardData.h"
 #include "model/data/GoldRewardData.h"
+#include "model/data/LuckyRollData.h"
 #include "model/data/NameData.h"
 #include "model/data/SkinCollection.h"
 #include "model/data/SpriteCollection.h"
@@ -18,6 +19,7 @@ struct GameData {
     NameData names;
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
+    LuckyRollData luckyRollData;
 
     // Reads every asset; a content fault throws ContentError naming the file and field.
     static GameData Load();

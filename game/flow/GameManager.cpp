@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.h"
 
 #include "core/events/EventManager.h"
+#include "core/utils/TimeUtils.h"
 #include "platform/loop/Time.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 #include "services/remoteconfig/RemoteConfigParameters.h"
@@ -22,6 +23,7 @@ void GameManager::Init() {
     names = data.names;
     skinCollection = data.skinCollection;
     dailyRewardData = data.dailyRewardData;
+    luckyRollData = data.luckyRollData;
     levelDatabase = &dataCollection.GetLevelDatabase(0);
     colorDatabase = &dataCollection.GetColorDatabase(0);
     dataRateNPC = &dataCollection.GetRateNPCDatabases(0);
@@ -35,6 +37,9 @@ void GameManager::Init() {
     content.dailyReward = &dailyRewardData;
     PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits, content);
     PlayerProfile->LoadData();
+    luckyRoll = std::make_unique<Doll::LuckyRoll>(PlayerProfile->luckyRollProfile, luckyRollData, skinCollection,
+                                                  *ProcessManager);
+    luckyRoll->Init(PlayerProfile->LastOnlineTimeInSecs, Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond());
 }
 
 void GameManager::Start() {

@@ -5,6 +5,7 @@
 #include "core/singleton/Singleton.h"
 #include "game/flow/GameData.h"
 #include "game/flow/Pool.h"
+#include "meta/luckyroll/LuckyRoll.h"
 #include "model/profile/PlayerProfile.h"
 #include "services/ads/AdsTypes.h"
 
@@ -23,6 +24,7 @@ public:
     NameData names;
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
+    Doll::LuckyRollData luckyRollData;
     // Chosen at start-up from remote configuration.
     const LevelDatabase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;
@@ -32,6 +34,8 @@ public:
 
     std::unique_ptr<Doll::PlayerProfile> PlayerProfile;
     std::unique_ptr<Tamsort::Core::Runtime::ProcessManager> ProcessManager;
+    // The lucky roll's rules over the profile's saved state (after ProcessManager: destroyed before it).
+    std::unique_ptr<Doll::LuckyRoll> luckyRoll;
 
     // Copies the remote values into config and picks the level, NPC-rate and colour databases.
     void LoadDataByRemoteConfig();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -136,6 +137,8 @@ TEST(EndToEnd, WhatTheBotsRunsPrintedIsWhatIsSavedAndWhereTheNextStartComesUp) {
     using Tamsort::Tracking::TrackingEvent;
     using Tamsort::Tracking::TrackingParameter;
     TempDir dir;
+    // The lucky roll's coin steps pay gold between runs, which no run's line counts: off for this reckoning.
+    std::ofstream(dir.path() / "remote_config.json") << R"({"isLuckyRollView": false})";
     const std::vector<RunLine> runs = PlayWithBot(dir, 4, 5);
     ASSERT_EQ(runs.size(), 4u);
 

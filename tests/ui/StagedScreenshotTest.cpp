@@ -127,3 +127,19 @@ TEST(StagedScreenshot, AnUnknownScreenOrOneWithTheDemoIsRefused) {
 }
 
 }  // namespace
+
+// The lucky roll: the board's tray of green felt beside the path, under the panel's purple banner.
+TEST(StagedScreenshot, TheRollScreenShowsTheBoardUnderItsPanel) {
+    Picture picture;
+    StageAndPicture("roll", picture);
+    if (HasFatalFailure() || IsSkipped()) return;
+    // Wherever the die came to rest on it.
+    int felt = 0;
+    for (int y = picture.height * 2 / 5; y < picture.height * 3 / 5; ++y)
+        for (int x = picture.width / 2; x < picture.width * 9 / 10; ++x)
+            if (const unsigned char* p = picture.at(x, y); p[1] > p[0] + 40 && p[1] > p[2]) ++felt;
+    EXPECT_GT(felt, 8000) << "green felt";
+    const unsigned char* banner = picture.at(picture.width * 11 / 20, 155);
+    EXPECT_GT(banner[2], banner[1] + 60) << "purple banner";
+    EXPECT_GT(banner[0], banner[1]);
+}

@@ -22,6 +22,7 @@
 #include "ui/home/BoosterCanvas.h"
 #include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeFeatures.h"
+#include "ui/home/LuckyRollTimer.h"
 
 namespace Doll {
 
@@ -131,6 +132,7 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
             *f.dot = Kit::Dot(button->transform(), kFeatureButton);
             (*f.dot)->SetActive(false);
         }
+        if (f.button == &home->btnLuckyRoll) LuckyRollTimer::Add(*button->gameObject(), kFeatureButton, f.dot->Get());
         // Shown by the visibility rules once the screen knows the player's level.
         button->gameObject()->SetActive(false);
         animation->Add(button->transform(), Kind::Pop, delay);
@@ -242,7 +244,7 @@ void HomeCanvas::LuckySpinOnClick() {
 }
 
 void HomeCanvas::LuckyRollOnClick() {
-    PressThen(btnLuckyRoll.Get(), [] { UIMainManager::Instance()->luckyRollPanel->Open(); });
+    PressThen(btnLuckyRoll.Get(), [] { UIMainManager::Instance()->luckyRollPanel->SetOpen(); });
 }
 
 void HomeCanvas::SettingsOnClick() {

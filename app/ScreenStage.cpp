@@ -64,6 +64,7 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "cookie") return Screen::Cookie;
     if (name == "tug") return Screen::Tug;
     if (name == "marbles") return Screen::Marbles;
+    if (name == "spin") return Screen::Spin;
     return std::nullopt;
 }
 
@@ -88,6 +89,11 @@ void ScreenStage::EndFrame() {
             if (!FullyShown(ui->homeCanvas)) return;
             if (screen_ == Screen::Home) {
                 next(Phase::Settling);
+                return;
+            }
+            if (screen_ == Screen::Spin) {
+                ui->luckySpinPanel->SetOpen(0);
+                next(Phase::Spinning);
                 return;
             }
             ui->homeCanvas->TapToplay();
@@ -129,6 +135,9 @@ void ScreenStage::EndFrame() {
             return;
         case Phase::Pulling:
             if (PullTug()) next(Phase::Settling);
+            return;
+        case Phase::Spinning:
+            if (FullyShown(ui->luckySpinPanel)) next(Phase::Settling);
             return;
         case Phase::Settling:
             if (phaseElapsed_ < (screen_ == Screen::Cookie || screen_ == Screen::Tug || screen_ == Screen::Marbles

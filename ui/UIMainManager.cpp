@@ -77,7 +77,7 @@ void UIMainManager::Init() {
     DailyRewardCanvas = ComingSoonCanvas::Create(screens, "DailyRewardCanvas", "DAILY REWARD", Icon::Gift, true);
     dailyChallengeCanvas =
         ComingSoonCanvas::Create(screens, "DailyChallengeCanvas", "DAILY CHALLENGE", Icon::Target, true);
-    luckySpinPanel = ComingSoonCanvas::Create(screens, "LuckySpinPanel", "LUCKY SPIN", Icon::Wheel, true);
+    luckySpinPanel = LuckySpinUIPanel::Create(screens);
     luckyRollPanel = ComingSoonCanvas::Create(screens, "LuckyRollPanel", "LUCKY ROLL", Icon::Dice, false);
     leaderBoardCanvas = LeaderBoardCanvas::Create(screens);
     endGameCanvas = EndGameCanvas::Create(screens);

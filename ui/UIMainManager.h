@@ -7,6 +7,7 @@
 #include "ui/end/EndGameCanvas.h"
 #include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeCanvas.h"
+#include "ui/luckyspin/LuckySpinUIPanel.h"
 #include "ui/meta/LeaderBoardCanvas.h"
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
@@ -32,8 +33,8 @@ namespace Doll {
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
 // The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
-// the marbles game's have; the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming
-// soon" panel until their features fill it.
+// the marbles game's have; the skin shop, daily reward, daily challenge and lucky roll open a "coming soon" panel
+// until their features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
     // Makes a dimming background for the panel framework's queue.
@@ -55,7 +56,7 @@ public:
     Doll::TugCanvas* TugCanvas = nullptr;
     Doll::MarblesCanvas* MarblesCanvas = nullptr;
     ReceiveUI* receivePanel = nullptr;
-    ComingSoonCanvas* luckySpinPanel = nullptr;
+    LuckySpinUIPanel* luckySpinPanel = nullptr;
     ComingSoonCanvas* luckyRollPanel = nullptr;
     Doll::SaveNotice* SaveNotice = nullptr;
     Platform::ObjRef<Platform::Joystick> joystick;

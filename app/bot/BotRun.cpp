@@ -111,6 +111,10 @@ bool BotRun::Started(float now) {
         phaseSince_ = now;  // the fly-over before the run is playing
         return false;
     }
+    if (ScreensBusy()) {
+        phaseSince_ = now;  // the lucky wheel is turning
+        return false;
+    }
     if (std::optional<ScreenPress> press = ChooseScreenPress({.play = true})) {
         tapper_.Press(press->button, press->direct, now);
         return false;

@@ -40,7 +40,19 @@ std::optional<ScreenPress> EndScreenPress(const EndGameCanvas& end, const Screen
     return std::nullopt;
 }
 
+// The free spin while it waits, else back to the home screen; nothing while the wheel turns.
+std::optional<ScreenPress> SpinPress(LuckySpinUIPanel* panel) {
+    if (!panel || !panel->IsVisible() || panel->IsSpinRunning) return std::nullopt;
+    if (auto press = PressOn(panel, "SpinFree", What::Spin, [panel] { panel->OnSpinFreeClick(); })) return press;
+    return PressOn(panel, "Back", What::Close, [panel] { panel->BtnClose(); });
+}
+
 }  // namespace
+
+bool ScreensBusy() {
+    const UIMainManager* ui = UIMainManager::Instance();
+    return ui && ui->luckySpinPanel && ui->luckySpinPanel->IsVisible() && ui->luckySpinPanel->IsSpinRunning;
+}
 
 std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
     UIMainManager* ui = UIMainManager::Instance();
@@ -49,13 +61,18 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
         return press;
     if (auto press = PressOn(ui->receivePanel, "Claim", What::Close, [r = ui->receivePanel] { r->BtnClaimOnClick(); }))
         return press;
+    if (auto press = SpinPress(ui->luckySpinPanel)) return press;
     for (ComingSoonCanvas* panel : {ui->SkinCanvas, ui->DailyRewardCanvas, ui->dailyChallengeCanvas,
-                                    ui->luckySpinPanel, ui->luckyRollPanel})
+                                    ui->luckyRollPanel})
         if (auto press = PressOn(panel, "Close", What::Close, [panel] { panel->BtnClose(); })) return press;
     if (auto press = PressOn(ui->leaderBoardCanvas, "Continue", What::Continue,
                              [board = ui->leaderBoardCanvas] { board->Continue(); }))
         return press;
     if (ui->endGameCanvas && ui->endGameCanvas->IsVisible()) return EndScreenPress(*ui->endGameCanvas, wish);
+    if (wish.play && ui->homeCanvas && ui->homeCanvas->notiLuckySpin && ui->homeCanvas->notiLuckySpin->activeInHierarchy())
+        if (auto press = PressOn(ui->homeCanvas, "BtnLuckySpin", What::Spin,
+                                 [home = ui->homeCanvas] { home->LuckySpinOnClick(); }))
+            return press;
     if (wish.play)
         return PressOn(ui->homeCanvas, "Play", What::Play, [home = ui->homeCanvas] { home->TapToplay(); });
     return std::nullopt;

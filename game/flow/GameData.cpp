@@ -29,6 +29,8 @@ GameData GameData::Load() {
     d.names = ReadAsset<NameData>("names.json");
     d.skinCollection = ReadAsset<SkinCollection>("skins.json");
     d.dailyRewardData = ReadAsset<DailyRewardData>("daily_reward.json");
+    d.luckySpinData = ReadAsset<LuckySpinData>("lucky_spin.json");
+    d.dataSmashingHammer = ReadAsset<SmashingHammerData>("smashing_hammer.json");
     return d;
 }
 

@@ -3,7 +3,9 @@
 #include "model/data/Config.h"
 #include "model/data/DailyRewardData.h"
 #include "model/data/GoldRewardData.h"
+#include "model/data/LuckySpinData.h"
 #include "model/data/NameData.h"
+#include "model/data/SmashingHammerData.h"
 #include "model/data/SkinCollection.h"
 #include "model/data/SpriteCollection.h"
 
@@ -18,6 +20,8 @@ struct GameData {
     NameData names;
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
+    LuckySpinData luckySpinData;
+    SmashingHammerData dataSmashingHammer;
 
     // Reads every asset; a content fault throws ContentError naming the file and field.
     static GameData Load();

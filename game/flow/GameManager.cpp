@@ -22,6 +22,8 @@ void GameManager::Init() {
     names = data.names;
     skinCollection = data.skinCollection;
     dailyRewardData = data.dailyRewardData;
+    luckySpinData = data.luckySpinData;
+    dataSmashingHammer = data.dataSmashingHammer;
     levelDatabase = &dataCollection.GetLevelDatabase(0);
     colorDatabase = &dataCollection.GetColorDatabase(0);
     dataRateNPC = &dataCollection.GetRateNPCDatabases(0);
@@ -35,6 +37,8 @@ void GameManager::Init() {
     content.dailyReward = &dailyRewardData;
     PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits, content);
     PlayerProfile->LoadData();
+    luckySpin = std::make_unique<LuckySpin>(*PlayerProfile, luckySpinData, skinCollection, config, *ProcessManager);
+    luckySpin->Init();
 }
 
 void GameManager::Start() {

@@ -5,6 +5,7 @@
 #include "core/singleton/Singleton.h"
 #include "game/flow/GameData.h"
 #include "game/flow/Pool.h"
+#include "meta/luckyspin/LuckySpin.h"
 #include "model/profile/PlayerProfile.h"
 #include "services/ads/AdsTypes.h"
 
@@ -23,6 +24,8 @@ public:
     NameData names;
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
+    LuckySpinData luckySpinData;
+    SmashingHammerData dataSmashingHammer;
     // Chosen at start-up from remote configuration.
     const LevelDatabase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;
@@ -32,6 +35,7 @@ public:
 
     std::unique_ptr<Doll::PlayerProfile> PlayerProfile;
     std::unique_ptr<Tamsort::Core::Runtime::ProcessManager> ProcessManager;
+    std::unique_ptr<Doll::LuckySpin> luckySpin;
 
     // Copies the remote values into config and picks the level, NPC-rate and colour databases.
     void LoadDataByRemoteConfig();

@@ -1,6 +1,7 @@
 #include "ui/reward/ReceiveUI.h"
 
 #include "game/flow/GameManager.h"
+#include "meta/luckyspin/LuckySpin.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -107,8 +108,13 @@ void ReceiveUI::BtnClaimOnClick() {
     claimed_ = true;
     const bool gold = (locate == 1 && typeReceiveSmash == RewardSmashingHammerType::Gold) ||
                       (locate == 0 && typeReceive == RewardLuckySpinType::Gold);
+    GameManager* gm = GameManager::Instance();
+    // The spin's gold waits in the save until this claim pays it; taken here, it is saved with the payment.
+    if (gold && locate == 0 && gm && gm->luckySpin) gm->luckySpin->TakePrizeGold();
     if (gold)
         if (Platform::UiImage* image = imgReceive.Get()) UIMainManager::Instance()->GetCoin(&image->transform(), numReceive);
+    UIMainManager* ui = UIMainManager::Instance();
+    if (locate == 0 && ui && ui->luckySpinPanel) ui->luckySpinPanel->SetWheel();
     Hide();
 }
 

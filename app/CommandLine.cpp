@@ -73,8 +73,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->check(WholeNumberFrom<int>(1))
         ->needs(app.get_option("--autoplay"));
     app.add_option("--screen", out.screen,
-                   "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, tug, marbles or spin")
-        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "spin"}))
+                   "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, tug, marbles, spin or hammer")
+        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "spin", "hammer"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"));
     app.add_flag("--stats", out.stats,

@@ -9,6 +9,7 @@
 #include "game/flow/Level.h"
 #include "game/hazards/Door.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
 #include "game/minigames/marbles/DoorMarbles.h"
 #include "game/minigames/marbles/MarblesController.h"
 #include "game/minigames/tug/TugController.h"
@@ -47,6 +48,8 @@ constexpr double kMarblesOpenSeconds = 1.6;
 constexpr double kMarblesFlightSeconds = 0.45;
 constexpr float kMarblesSwipe = 0.55f;
 constexpr float kTugAhead = 8.0f;
+// The hammer is shown as its free hit lands, the puck on its way up.
+constexpr double kHammerImpactSeconds = 0.75;
 
 bool FullyShown(const BaseUI* screen) {
     const Platform::UiPanel* panel = screen ? screen->UiElement() : nullptr;
@@ -65,6 +68,7 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "tug") return Screen::Tug;
     if (name == "marbles") return Screen::Marbles;
     if (name == "spin") return Screen::Spin;
+    if (name == "hammer") return Screen::Hammer;
     return std::nullopt;
 }
 
@@ -121,11 +125,28 @@ void ScreenStage::EndFrame() {
                 return;
             }
             if (game->player) game->player->playerinfo.numberNPCKilled = kStagedKills;
-            game->EndGame(screen_ == Screen::Win, screen_ == Screen::Win ? kStagedGold : 0, 0.0f, 0);
+            game->EndGame(screen_ != Screen::Lose, screen_ != Screen::Lose ? kStagedGold : 0, 0.0f, 0);
             next(Phase::Ending);
             return;
         case Phase::Ending:
-            if (FullyShown(ui->endGameCanvas)) next(Phase::Settling);
+            if (!FullyShown(ui->endGameCanvas)) return;
+            if (screen_ == Screen::Hammer) {
+                // The bonus stage as a listed win opens it (the staged level is no listed one).
+                ui->endGameCanvas->Hide();
+                ui->smashingHammerPanel->SetOpen();
+                next(Phase::Smashing);
+                return;
+            }
+            next(Phase::Settling);
+            return;
+        case Phase::Smashing:
+            if (phaseElapsed_ < kSettleSeconds) return;
+            if (game->smashingHammerController && game->smashingHammerController->numSmash == 0 &&
+                !game->smashingHammerController->isHitting())
+                ui->smashingHammerPanel->BtnSmashOnClick();
+            if (phaseElapsed_ < kSettleSeconds + kHammerImpactSeconds) return;
+            phase_ = Phase::Shown;
+            shownAt_ = Platform::Time::frameCount();
             return;
         case Phase::Cutting:
             if (CutCookie()) next(Phase::Settling);

@@ -81,6 +81,7 @@ void UIMainManager::Init() {
     luckyRollPanel = ComingSoonCanvas::Create(screens, "LuckyRollPanel", "LUCKY ROLL", Icon::Dice, false);
     leaderBoardCanvas = LeaderBoardCanvas::Create(screens);
     endGameCanvas = EndGameCanvas::Create(screens);
+    smashingHammerPanel = SmashingHammerCanvas::Create(screens);
     receivePanel = ReceiveUI::Create(screens);
     RenameCanvas = RenameUI::Create(screens);
 

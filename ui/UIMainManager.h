@@ -13,6 +13,7 @@
 #include "ui/meta/TutorialCanvas.h"
 #include "ui/minigames/CakeCanvas.h"
 #include "ui/minigames/MarblesCanvas.h"
+#include "ui/minigames/SmashingHammerCanvas.h"
 #include "ui/minigames/TugCanvas.h"
 #include "ui/notice/SaveNotice.h"
 #include "ui/reward/BarGold.h"
@@ -32,8 +33,7 @@ namespace Doll {
 // The registry of every screen of the game scene, which it builds when it is created; and two services used
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
-// The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
-// the marbles game's have; the skin shop, daily reward, daily challenge and lucky roll open a "coming soon" panel
+// The skin shop, daily reward, daily challenge and lucky roll open a "coming soon" panel
 // until their features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
@@ -55,6 +55,7 @@ public:
     Doll::CakeCanvas* CakeCanvas = nullptr;
     Doll::TugCanvas* TugCanvas = nullptr;
     Doll::MarblesCanvas* MarblesCanvas = nullptr;
+    SmashingHammerCanvas* smashingHammerPanel = nullptr;
     ReceiveUI* receivePanel = nullptr;
     LuckySpinUIPanel* luckySpinPanel = nullptr;
     ComingSoonCanvas* luckyRollPanel = nullptr;

@@ -192,6 +192,7 @@ void BotRun::OnEnd(bool isWin, int gold, float screenDelay, int rank) {
     current_.gold = baseGold_ = gold;
     current_.seconds = Platform::Time::time() - runStart_;
     goldAtEnd_ = GoldHeld();
+    goldAtStage_.reset();
     endDelay_ = screenDelay;
 }
 
@@ -218,6 +219,11 @@ void BotRun::AnswerEndScreens(float now) {
     }
     // A video that never pays out: the revive is given up for the retry.
     if (revivePressed_ && now - videoAt_ > ScreenTapper::kVideoPatience + ScreenTapper::kPatience) revived_ = true;
+    if (!goldAtStage_ && ui && ui->smashingHammerPanel && ui->smashingHammerPanel->IsVisible()) goldAtStage_ = GoldHeld();
+    if (ScreensBusy()) {
+        phaseSince_ = now;  // the bonus stage's hammer is swinging
+        return;
+    }
     const ScreenWish wish{.play = false, .revive = !current_.win && !revived_, .x3 = true};
     if (std::optional<ScreenPress> press = ChooseScreenPress(wish)) {
         phaseSince_ = now;
@@ -245,7 +251,7 @@ void BotRun::AnswerEndScreens(float now) {
 bool BotRun::FinishRun() {
     if (current_.win) {
         // What the win paid: the plain gold, or three times it through the video.
-        const int paid = GoldHeld() - goldAtEnd_;
+        const int paid = goldAtStage_.value_or(GoldHeld()) - goldAtEnd_;
         current_.gold = paid > 0 ? paid : baseGold_;
     }
     settings_.report(current_);

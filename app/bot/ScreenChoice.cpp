@@ -5,6 +5,8 @@
 #include "app/bot/ScreenTapper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "game/flow/GameController.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
 #include "ui/UIMainManager.h"
 #include "ui/end/LosePanel.h"
 #include "ui/end/WinPanel.h"
@@ -47,11 +49,24 @@ std::optional<ScreenPress> SpinPress(LuckySpinUIPanel* panel) {
     return PressOn(panel, "Back", What::Close, [panel] { panel->BtnClose(); });
 }
 
+// The free hit, then continue as soon as it is offered; nothing while the hammer swings.
+std::optional<ScreenPress> HammerPress(SmashingHammerCanvas* canvas) {
+    const GameController* game = GameController::Instance();
+    const SmashingHammerController* stage = game ? game->smashingHammerController.Get() : nullptr;
+    if (!canvas || !canvas->IsVisible() || !stage || stage->isHitting()) return std::nullopt;
+    if (stage->numSmash == 0) return PressOn(canvas, "Smash", What::Hit, [canvas] { canvas->BtnSmashOnClick(); });
+    return PressOn(canvas, "Continue", What::Continue, [canvas] { canvas->BtnContinueClick(); });
+}
+
 }  // namespace
 
 bool ScreensBusy() {
     const UIMainManager* ui = UIMainManager::Instance();
-    return ui && ui->luckySpinPanel && ui->luckySpinPanel->IsVisible() && ui->luckySpinPanel->IsSpinRunning;
+    if (!ui) return false;
+    const GameController* game = GameController::Instance();
+    const SmashingHammerController* stage = game ? game->smashingHammerController.Get() : nullptr;
+    return (ui->luckySpinPanel && ui->luckySpinPanel->IsVisible() && ui->luckySpinPanel->IsSpinRunning) ||
+           (stage && stage->isHitting());
 }
 
 std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
@@ -69,6 +84,7 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
                              [board = ui->leaderBoardCanvas] { board->Continue(); }))
         return press;
     if (ui->endGameCanvas && ui->endGameCanvas->IsVisible()) return EndScreenPress(*ui->endGameCanvas, wish);
+    if (auto press = HammerPress(ui->smashingHammerPanel)) return press;
     if (wish.play && ui->homeCanvas && ui->homeCanvas->notiLuckySpin && ui->homeCanvas->notiLuckySpin->activeInHierarchy())
         if (auto press = PressOn(ui->homeCanvas, "BtnLuckySpin", What::Spin,
                                  [home = ui->homeCanvas] { home->LuckySpinOnClick(); }))

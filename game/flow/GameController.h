@@ -18,6 +18,7 @@ class Level;
 class MiniGameController;
 class PetController;
 class Player;
+class SmashingHammerController;
 struct BodyChangeEvent;
 struct PetChangeEvent;
 
@@ -34,6 +35,7 @@ public:
     bool isWin = false;
     bool isGenRandomLevel = false;
     Platform::ObjRef<CharacterManager> characterManager;
+    Platform::ObjRef<SmashingHammerController> smashingHammerController;  // the bonus stage after some wins
     std::vector<BoosterType> boosterRandInGame;
     // Told of every call of EndGame, before it acts (the autoplay bot records each run's end with it).
     std::function<void(bool isWin, int gold, float time, int rank)> onEndGame;
@@ -46,6 +48,9 @@ public:
     void EndGame(bool isWin, int gold, float time, int rank);
     void Revive();
     void NextGame();
+    // The level after the one just won, saved (NextGame's first half): the bonus stage takes it before it
+    // opens, and loads it when it closes.
+    void SaveNextLevel();
     void Replay();
     void Previous();
     void StartMiniGame(MiniGameController* miniGame);

@@ -19,12 +19,6 @@ namespace {
 
 const SpriteCollection& Sprites() { return GameManager::Instance()->spriteCollection; }
 
-std::string HatPicture(HatType hat) {
-    const auto& hats = Sprites().hats;
-    const auto i = static_cast<size_t>(hat);
-    return i < hats.size() ? hats[i] : std::string();
-}
-
 }  // namespace
 
 LuckySpinRewardItemUI* LuckySpinRewardItemUI::Create(Platform::UiPrizeWheelItem& item) {
@@ -60,7 +54,7 @@ void LuckySpinRewardItemUI::SetInfo(const LuckySpinItemInfo& itemInfo) {
             gameObject()->SetActive(true);
             SetShown(costumeBar, true);
             SetShown(goldBar, false);
-            if (Platform::UiImage* img = costumeImg.Get()) img->texture = PictureTexture(HatPicture(itemInfo.hatType));
+            if (Platform::UiImage* img = costumeImg.Get()) img->texture = PictureTexture(PictureAt(Sprites().hats, static_cast<int>(itemInfo.hatType)));
             break;
         default: break;
     }

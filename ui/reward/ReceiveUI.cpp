@@ -1,6 +1,8 @@
 #include "ui/reward/ReceiveUI.h"
 
+#include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
 #include "meta/luckyspin/LuckySpin.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
@@ -19,11 +21,6 @@ namespace Kit = ScreenKit;
 namespace {
 
 const SpriteCollection& Sprites() { return GameManager::Instance()->spriteCollection; }
-
-// The picture of entry `id` of a sprite list, or none when the id is out of its range.
-std::string PictureAt(const std::vector<std::string>& list, int id) {
-    return id >= 0 && id < static_cast<int>(list.size()) ? list[static_cast<size_t>(id)] : std::string();
-}
 
 }  // namespace
 
@@ -115,6 +112,13 @@ void ReceiveUI::BtnClaimOnClick() {
         if (Platform::UiImage* image = imgReceive.Get()) UIMainManager::Instance()->GetCoin(&image->transform(), numReceive);
     UIMainManager* ui = UIMainManager::Instance();
     if (locate == 0 && ui && ui->luckySpinPanel) ui->luckySpinPanel->SetWheel();
+    // The third hammer prize claimed: the stage is over.
+    if (locate == 1 && ui && ui->smashingHammerPanel)
+        if (SmashingHammerController* stage = GameController::Instance()->smashingHammerController.Get();
+            stage && stage->numSmash > 2) {
+            ui->smashingHammerPanel->Hide();
+            stage->Close();
+        }
     Hide();
 }
 

@@ -68,6 +68,22 @@ TEST_F(LuckySpinPanel, AWonHatIsWornBeforeThePopUpClosesAndTheSegmentShowsTheNex
     EXPECT_EQ(Rules().ItemInfoList[1].hatType, HatType::Hard);
 }
 
+TEST_F(LuckySpinPanel, TheLastHatOfAClassWonTurnsItsSegmentIntoItsReplacementOnceTheWheelStops) {
+    Profile().hats[static_cast<size_t>(HatType::Captain)] = 1;
+    Land(1);
+    Open();
+    ASSERT_EQ(Rules().ItemInfoList[1].hatType, HatType::Hard);
+    LuckySpinRewardItemUI& segment = *Panel().luckyWheel->rewardViews[1];
+    Press(Panel().spinButFree->gameObject());
+    EXPECT_TRUE(segment.costumeBar->activeSelf()) << "the wheel turns to the hat it shows";
+    SpinOut();
+    EXPECT_EQ(Profile().hatUse, HatType::Hard);
+    Ui().receivePanel->BtnClaimOnClick();
+    EXPECT_TRUE(segment.goldBar->activeSelf());
+    EXPECT_EQ(segment.goldCountTxt->text(), "+300");
+    EXPECT_EQ(Rules().ItemInfoList[3].hatType, HatType::Plunger) << "another class keeps its hat";
+}
+
 TEST_F(LuckySpinPanel, AVideoThatPaysNothingLeavesTheButtonsAsTheyWere) {
     WaitForVideo();
     Rules().StartSpin(false);  // the free spin is used: the video spin is offered

@@ -216,12 +216,14 @@ void LuckySpinUIPanel::OnRewardSkiped() {
 void LuckySpinUIPanel::StartSpin(bool isVideoSpin) {
     LuckySpin* rules = Rules();
     LuckySpinWheel* wheel = luckyWheel.Get();
-    result = rules ? rules->StartSpin(isVideoSpin) : -1;
-    if (result < 0 || !wheel) {
+    // Running already while the rules decide: a segment they refill or replace is redrawn only after the stop.
+    IsSpinRunning = true;
+    result = rules && wheel ? rules->StartSpin(isVideoSpin) : -1;
+    if (result < 0) {
+        IsSpinRunning = false;
         SetView();
         return;
     }
-    IsSpinRunning = true;
     SetButtonsLive(false);
     if (!wheel->StartSpinning(result)) {
         // The wheel cannot show it: the prize, already won and saved, is given at once.
@@ -260,7 +262,7 @@ void LuckySpinUIPanel::ClaimReward(const LuckySpinItemInfo& rewardInfo) {
 }
 
 void LuckySpinUIPanel::BtnClose() {
-    if (IsSpinRunning || !IsVisible()) return;
+    if (IsSpinRunning || videoAsked_ || !IsVisible()) return;
     Hide();
     UIMainManager* ui = UIMainManager::Instance();
     if (!ui) return;

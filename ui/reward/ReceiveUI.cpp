@@ -113,9 +113,9 @@ void ReceiveUI::BtnClaimOnClick() {
     UIMainManager* ui = UIMainManager::Instance();
     if (locate == 0 && ui && ui->luckySpinPanel) ui->luckySpinPanel->SetWheel();
     // The third hammer prize claimed: the stage is over.
-    if (locate == 1 && ui && ui->smashingHammerPanel)
-        if (SmashingHammerController* stage = GameController::Instance()->smashingHammerController.Get();
-            stage && stage->numSmash > 2) {
+    GameController* game = GameController::Instance();
+    if (locate == 1 && ui && ui->smashingHammerPanel && game)
+        if (SmashingHammerController* stage = game->smashingHammerController.Get(); stage && stage->numSmash > 2) {
             ui->smashingHammerPanel->Hide();
             stage->Close();
         }

@@ -74,9 +74,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->needs(app.get_option("--autoplay"));
     app.add_option("--screen", out.screen,
                    "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, "
-                   "tug, marbles, settings, roll or skins")
-        ->check(CLI::IsMember(
-            {"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll", "skins"}))
+                   "tug, marbles, settings, roll, skins, spin or hammer")
+        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll",
+                               "skins", "spin", "hammer"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"));
     app.add_flag("--stats", out.stats,

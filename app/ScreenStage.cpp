@@ -9,6 +9,7 @@
 #include "game/flow/Level.h"
 #include "game/hazards/Door.h"
 #include "game/minigames/cookie/CakeController.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
 #include "game/minigames/marbles/DoorMarbles.h"
 #include "game/minigames/marbles/MarblesController.h"
 #include "game/minigames/tug/TugController.h"
@@ -53,6 +54,9 @@ constexpr double kRollOpenSeconds = 1.0;
 constexpr double kRollPatience = 8.0;
 constexpr double kRollHopSeconds = 0.3;
 
+// The hammer is shown as its free hit lands, the puck on its way up.
+constexpr double kHammerImpactSeconds = 0.75;
+
 bool FullyShown(const BaseUI* screen) {
     const Platform::UiPanel* panel = screen ? screen->UiElement() : nullptr;
     return panel && panel->state() == Platform::UiPanelState::Shown;
@@ -72,6 +76,8 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "settings") return Screen::Settings;
     if (name == "skins") return Screen::Skins;
     if (name == "roll") return Screen::Roll;
+    if (name == "spin") return Screen::Spin;
+    if (name == "hammer") return Screen::Hammer;
     return std::nullopt;
 }
 
@@ -113,6 +119,11 @@ void ScreenStage::EndFrame() {
                 next(Phase::Rolling);
                 return;
             }
+            if (screen_ == Screen::Spin) {
+                ui->luckySpinPanel->SetOpen(0);
+                next(Phase::Spinning);
+                return;
+            }
             ui->homeCanvas->TapToplay();
             next(Phase::Running);
             return;
@@ -138,11 +149,28 @@ void ScreenStage::EndFrame() {
                 return;
             }
             if (game->player) game->player->playerinfo.numberNPCKilled = kStagedKills;
-            game->EndGame(screen_ == Screen::Win, screen_ == Screen::Win ? kStagedGold : 0, 0.0f, 0);
+            game->EndGame(screen_ != Screen::Lose, screen_ != Screen::Lose ? kStagedGold : 0, 0.0f, 0);
             next(Phase::Ending);
             return;
         case Phase::Ending:
-            if (FullyShown(ui->endGameCanvas)) next(Phase::Settling);
+            if (!FullyShown(ui->endGameCanvas)) return;
+            if (screen_ == Screen::Hammer) {
+                // The bonus stage as a listed win opens it (the staged level is no listed one).
+                ui->endGameCanvas->Hide();
+                ui->smashingHammerPanel->SetOpen();
+                next(Phase::Smashing);
+                return;
+            }
+            next(Phase::Settling);
+            return;
+        case Phase::Smashing:
+            if (phaseElapsed_ < kSettleSeconds) return;
+            if (game->smashingHammerController && game->smashingHammerController->numSmash == 0 &&
+                !game->smashingHammerController->isHitting())
+                ui->smashingHammerPanel->BtnSmashOnClick();
+            if (phaseElapsed_ < kSettleSeconds + kHammerImpactSeconds) return;
+            phase_ = Phase::Shown;
+            shownAt_ = Platform::Time::frameCount();
             return;
         case Phase::Opening:
             if (FullyShown(screen_ == Screen::Skins ? static_cast<const BaseUI*>(ui->SkinCanvas) : ui->SettingsCanvas))
@@ -159,6 +187,9 @@ void ScreenStage::EndFrame() {
             return;
         case Phase::Rolling:
             if (RollDie()) next(Phase::Settling);
+            return;
+        case Phase::Spinning:
+            if (FullyShown(ui->luckySpinPanel)) next(Phase::Settling);
             return;
         case Phase::Settling:
             if (phaseElapsed_ < (screen_ == Screen::Cookie || screen_ == Screen::Tug || screen_ == Screen::Marbles

@@ -15,12 +15,15 @@ class TugController;
 // Drives the game to one screen with a run staged for it, for looking at it straight away (--screen): a new
 // player's rename screen, the home screen, the in-run header a moment into a run, the win or lose screen at
 // the end of one, the cookie game behind a gate half cut, a tug of war a moment into the pull, or the
-// first marble on its way to the hole, the lucky roll's board with a die thrown, or the skin shop of a player some
-// levels in. On the way past it, the rename screen is confirmed with its defaults. It acts at the end of each frame.
+// first marble on its way to the hole, the lucky roll's board with a die thrown, the skin shop of a player some
+// levels in, the lucky spin's wheel opened from home, or the hammer of the bonus stage after a win coming down on
+// its free hit. On the way past it, the rename screen is confirmed with its defaults. It acts at the end of each
+// frame.
 class ScreenStage : public Platform::EngineSystem {
 public:
-    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings, Roll, Skins };
-    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll" or "skins".
+    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings, Roll, Skins, Spin, Hammer };
+    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll", "skins", "spin" or
+    // "hammer".
     static std::optional<Screen> Parse(std::string_view name);
 
     explicit ScreenStage(Screen screen) : screen_(screen) {}
@@ -31,7 +34,20 @@ public:
     std::optional<uint64_t> shownAtFrame() const { return shownAt_; }
 
 private:
-    enum class Phase { WaitLevel, Running, Ending, Opening, Cutting, Pulling, Throwing, Rolling, Settling, Shown };
+    enum class Phase {
+        WaitLevel,
+        Running,
+        Ending,
+        Opening,
+        Cutting,
+        Pulling,
+        Throwing,
+        Rolling,
+        Spinning,
+        Smashing,
+        Settling,
+        Shown
+    };
 
     // A cookie station in front of the runner, and the runner into its star gate.
     void OpenCookie();

@@ -77,11 +77,12 @@ void UIMainManager::Init() {
     DailyRewardCanvas = ComingSoonCanvas::Create(screens, "DailyRewardCanvas", "DAILY REWARD", Icon::Gift, true);
     dailyChallengeCanvas =
         ComingSoonCanvas::Create(screens, "DailyChallengeCanvas", "DAILY CHALLENGE", Icon::Target, true);
-    luckySpinPanel = ComingSoonCanvas::Create(screens, "LuckySpinPanel", "LUCKY SPIN", Icon::Wheel, true);
+    luckySpinPanel = LuckySpinUIPanel::Create(screens);
     luckyRollPanel = LuckyRollCanvas::Create(screens);
     SettingsCanvas = Doll::SettingsCanvas::Create(screens);
     leaderBoardCanvas = LeaderBoardCanvas::Create(screens);
     endGameCanvas = EndGameCanvas::Create(screens);
+    smashingHammerPanel = SmashingHammerCanvas::Create(screens);
     receivePanel = ReceiveUI::Create(screens);
     RenameCanvas = RenameUI::Create(screens);
 

@@ -8,12 +8,14 @@
 #include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeCanvas.h"
 #include "ui/home/SettingsCanvas.h"
+#include "ui/luckyspin/LuckySpinUIPanel.h"
 #include "ui/meta/LeaderBoardCanvas.h"
 #include "ui/meta/LuckyRollCanvas.h"
 #include "ui/meta/RenameUI.h"
 #include "ui/meta/TutorialCanvas.h"
 #include "ui/minigames/CakeCanvas.h"
 #include "ui/minigames/MarblesCanvas.h"
+#include "ui/minigames/SmashingHammerCanvas.h"
 #include "ui/minigames/TugCanvas.h"
 #include "ui/notice/SaveNotice.h"
 #include "ui/reward/BarGold.h"
@@ -35,8 +37,8 @@ namespace Doll {
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
 // The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
-// the marbles game's have; the daily reward, daily challenge and lucky spin open a "coming soon" panel until their
-// features fill it.
+// the marbles game's have; the daily reward and daily challenge open a "coming soon" panel until their features
+// fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
     // Makes a dimming background for the panel framework's queue.
@@ -57,8 +59,9 @@ public:
     Doll::CakeCanvas* CakeCanvas = nullptr;
     Doll::TugCanvas* TugCanvas = nullptr;
     Doll::MarblesCanvas* MarblesCanvas = nullptr;
+    SmashingHammerCanvas* smashingHammerPanel = nullptr;
     ReceiveUI* receivePanel = nullptr;
-    ComingSoonCanvas* luckySpinPanel = nullptr;
+    LuckySpinUIPanel* luckySpinPanel = nullptr;
     LuckyRollCanvas* luckyRollPanel = nullptr;
     Doll::SettingsCanvas* SettingsCanvas = nullptr;
     Doll::SaveNotice* SaveNotice = nullptr;

@@ -112,8 +112,8 @@ bool BotRun::Started(float now) {
         phaseSince_ = now;  // the fly-over before the run is playing
         return false;
     }
-    if (RollPlayer::Busy()) {
-        phaseSince_ = now;  // a die rolling or the runner hopping on the lucky roll's board
+    if (RollPlayer::Busy() || ScreensBusy()) {
+        phaseSince_ = now;  // a die rolling, the runner hopping on the roll's board, or the lucky wheel turning
         return false;
     }
     if (std::optional<ScreenPress> press = ChooseScreenPress({.play = true})) {
@@ -194,6 +194,7 @@ void BotRun::OnEnd(bool isWin, int gold, float screenDelay, int rank) {
     current_.gold = baseGold_ = gold;
     current_.seconds = Platform::Time::time() - runStart_;
     goldAtEnd_ = GoldHeld();
+    goldAtStage_.reset();
     endDelay_ = screenDelay;
 }
 
@@ -220,6 +221,11 @@ void BotRun::AnswerEndScreens(float now) {
     }
     // A video that never pays out: the revive is given up for the retry.
     if (revivePressed_ && now - videoAt_ > ScreenTapper::kVideoPatience + ScreenTapper::kPatience) revived_ = true;
+    if (!goldAtStage_ && ui && ui->smashingHammerPanel && ui->smashingHammerPanel->IsVisible()) goldAtStage_ = GoldHeld();
+    if (ScreensBusy()) {
+        phaseSince_ = now;  // the bonus stage's hammer is swinging
+        return;
+    }
     const ScreenWish wish{.play = false, .revive = !current_.win && !revived_, .x3 = true};
     if (std::optional<ScreenPress> press = ChooseScreenPress(wish)) {
         phaseSince_ = now;
@@ -247,7 +253,7 @@ void BotRun::AnswerEndScreens(float now) {
 bool BotRun::FinishRun() {
     if (current_.win) {
         // What the win paid: the plain gold, or three times it through the video.
-        const int paid = GoldHeld() - goldAtEnd_;
+        const int paid = goldAtStage_.value_or(GoldHeld()) - goldAtEnd_;
         current_.gold = paid > 0 ? paid : baseGold_;
     }
     settings_.report(current_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -82,6 +83,7 @@ private:
     bool x3Pressed_ = false;
     float videoAt_ = 0.0f;  // real time the x3 or revive video was asked for
     int goldAtEnd_ = 0;
+    std::optional<int> goldAtStage_;  // held when the bonus stage opened: its prizes are not the win's
     int baseGold_ = 0;
     float endDelay_ = 0.0f;
 };

@@ -6,6 +6,8 @@
 #include "app/bot/ScreenTapper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "game/flow/GameController.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
 #include "ui/UIMainManager.h"
 #include "ui/end/LosePanel.h"
 #include "ui/end/WinPanel.h"
@@ -41,7 +43,32 @@ std::optional<ScreenPress> EndScreenPress(const EndGameCanvas& end, const Screen
     return std::nullopt;
 }
 
+// The free spin while it waits, else back to the home screen; nothing while the wheel turns.
+std::optional<ScreenPress> SpinPress(LuckySpinUIPanel* panel) {
+    if (!panel || !panel->IsVisible() || panel->IsSpinRunning) return std::nullopt;
+    if (auto press = PressOn(panel, "SpinFree", What::Spin, [panel] { panel->OnSpinFreeClick(); })) return press;
+    return PressOn(panel, "Back", What::Close, [panel] { panel->BtnClose(); });
+}
+
+// The free hit, then continue as soon as it is offered; nothing while the hammer swings.
+std::optional<ScreenPress> HammerPress(SmashingHammerCanvas* canvas) {
+    const GameController* game = GameController::Instance();
+    const SmashingHammerController* stage = game ? game->smashingHammerController.Get() : nullptr;
+    if (!canvas || !canvas->IsVisible() || !stage || stage->isHitting()) return std::nullopt;
+    if (stage->numSmash == 0) return PressOn(canvas, "Smash", What::Hit, [canvas] { canvas->BtnSmashOnClick(); });
+    return PressOn(canvas, "Continue", What::Continue, [canvas] { canvas->BtnContinueClick(); });
+}
+
 }  // namespace
+
+bool ScreensBusy() {
+    const UIMainManager* ui = UIMainManager::Instance();
+    if (!ui) return false;
+    const GameController* game = GameController::Instance();
+    const SmashingHammerController* stage = game ? game->smashingHammerController.Get() : nullptr;
+    return (ui->luckySpinPanel && ui->luckySpinPanel->IsVisible() && ui->luckySpinPanel->IsSpinRunning) ||
+           (stage && stage->isHitting());
+}
 
 std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
     UIMainManager* ui = UIMainManager::Instance();
@@ -52,13 +79,19 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
         return press;
     if (auto press = PressOn(ui->SkinCanvas, "Back", What::Close, [shop = ui->SkinCanvas] { shop->Back(); }))
         return press;
-    for (ComingSoonCanvas* panel : {ui->DailyRewardCanvas, ui->dailyChallengeCanvas, ui->luckySpinPanel})
+    if (auto press = SpinPress(ui->luckySpinPanel)) return press;
+    for (ComingSoonCanvas* panel : {ui->DailyRewardCanvas, ui->dailyChallengeCanvas})
         if (auto press = PressOn(panel, "Close", What::Close, [panel] { panel->BtnClose(); })) return press;
     if (auto press = PressOn(ui->leaderBoardCanvas, "Continue", What::Continue,
                              [board = ui->leaderBoardCanvas] { board->Continue(); }))
         return press;
     if (ui->endGameCanvas && ui->endGameCanvas->IsVisible()) return EndScreenPress(*ui->endGameCanvas, wish);
     if (auto press = RollPlayer::Press(wish.play)) return press;
+    if (auto press = HammerPress(ui->smashingHammerPanel)) return press;
+    if (wish.play && ui->homeCanvas && ui->homeCanvas->notiLuckySpin && ui->homeCanvas->notiLuckySpin->activeInHierarchy())
+        if (auto press = PressOn(ui->homeCanvas, "BtnLuckySpin", What::Spin,
+                                 [home = ui->homeCanvas] { home->LuckySpinOnClick(); }))
+            return press;
     if (wish.play)
         return PressOn(ui->homeCanvas, "Play", What::Play, [home = ui->homeCanvas] { home->TapToplay(); });
     return std::nullopt;

@@ -17,7 +17,7 @@ struct ScreenWish {
 
 // The button a player presses on the screen in front, with the button's own action for the fallback.
 struct ScreenPress {
-    enum class What { Play, X3, Claim, Revive, Retry, Continue, Close, Roll };
+    enum class What { Play, X3, Claim, Revive, Retry, Continue, Close, Roll, Spin, Hit };
     What what;
     Platform::GameObject* button;
     std::function<void()> direct;
@@ -27,8 +27,13 @@ struct ScreenPress {
 };
 
 // Looks at the screens from the top down (name entry, the panels that open over the home screen, the
-// top-ten screen, the end screen, the home screen) and answers the button to press; none while nothing
+// top-ten screen, the end screen, the bonus stage, the home screen) and answers the button to press: the lucky
+// spin is taken whenever its free spin waits, a video spin never; the bonus stage's free hit is taken, then
+// continue; none while nothing
 // asks for a press (a screen still on its way in, a video playing, the race running).
 std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish);
+// A screen is playing something out that asks for no press, and must not be hurried (the lucky wheel turning,
+// the hammer swinging).
+bool ScreensBusy();
 
 }  // namespace Doll

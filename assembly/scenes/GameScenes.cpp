@@ -26,6 +26,8 @@
 #include "presentation/sound/SoundController.h"
 #include "presentation/theme/ThemeSwitcher.h"
 #include "services/ServiceSettings.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
+#include "presentation/minigames/HammerStageArt.h"
 #include "ui/UIMainManager.h"
 
 namespace Doll {
@@ -70,6 +72,7 @@ void BuildGameScene(Scene& scene) {
     GameObject* controllerObject = scene.CreateObject("GameController");
     controllerObject->SetTag("GameController");
     auto* controller = controllerObject->AddComponent<GameController>();
+    controller->smashingHammerController = BuildHammerStage(&scene.CreateObject("HammerStage")->transform());
     controller->players = {MakeRunnerModel(scene, RunnerTemplates::PlayerImposter),
                            MakeRunnerModel(scene, RunnerTemplates::PlayerPoppy)};
     // The pets wait, hidden, under one parking object until the game controller sends one along.

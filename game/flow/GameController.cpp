@@ -257,12 +257,16 @@ void GameController::Revive() {
 }
 
 void GameController::NextGame() {
+    SaveNextLevel();
+    if (player) player->gameObject()->SetActive(false);
+    LoadGame();
+}
+
+void GameController::SaveNextLevel() {
     PlayerProfile& profile = Profile();
     profile.AdvanceLevel();
-    if (player) player->gameObject()->SetActive(false);
     profile.LevelRandomProfile.Clear();
     profile.SaveData();
-    LoadGame();
 }
 
 void GameController::Replay() {

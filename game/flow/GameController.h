@@ -19,6 +19,7 @@ class LuckyRollController;
 class MiniGameController;
 class PetController;
 class Player;
+class SmashingHammerController;
 struct BodyChangeEvent;
 struct PetChangeEvent;
 
@@ -37,6 +38,7 @@ public:
     Platform::ObjRef<CharacterManager> characterManager;
     // The lucky roll's board, active while the lucky roll is open.
     Platform::ObjRef<LuckyRollController> luckyRollController;
+    Platform::ObjRef<SmashingHammerController> smashingHammerController;  // the bonus stage after some wins
     std::vector<BoosterType> boosterRandInGame;
     // Told of every call of EndGame, before it acts (the autoplay bot records each run's end with it).
     std::function<void(bool isWin, int gold, float time, int rank)> onEndGame;
@@ -49,6 +51,9 @@ public:
     void EndGame(bool isWin, int gold, float time, int rank);
     void Revive();
     void NextGame();
+    // The level after the one just won, saved (NextGame's first half): the bonus stage takes it before it
+    // opens, and loads it when it closes.
+    void SaveNextLevel();
     void Replay();
     void Previous();
     void StartMiniGame(MiniGameController* miniGame);

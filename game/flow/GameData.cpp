@@ -31,6 +31,8 @@ GameData GameData::Load() {
     d.dailyRewardData = ReadAsset<DailyRewardData>("daily_reward.json");
     d.luckyRollData = ReadAsset<LuckyRollData>("lucky_roll.json");
     d.luckyRollData.CheckTargets(d.skinCollection);
+    d.luckySpinData = ReadAsset<LuckySpinData>("lucky_spin.json");
+    d.dataSmashingHammer = ReadAsset<SmashingHammerData>("smashing_hammer.json");
     return d;
 }
 

@@ -4,7 +4,9 @@
 #include "model/data/DailyRewardData.h"
 #include "model/data/GoldRewardData.h"
 #include "model/data/LuckyRollData.h"
+#include "model/data/LuckySpinData.h"
 #include "model/data/NameData.h"
+#include "model/data/SmashingHammerData.h"
 #include "model/data/SkinCollection.h"
 #include "model/data/SpriteCollection.h"
 
@@ -20,6 +22,8 @@ struct GameData {
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
     LuckyRollData luckyRollData;
+    LuckySpinData luckySpinData;
+    SmashingHammerData dataSmashingHammer;
 
     // Reads every asset; a content fault throws ContentError naming the file and field.
     static GameData Load();

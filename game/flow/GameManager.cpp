@@ -24,6 +24,8 @@ void GameManager::Init() {
     skinCollection = data.skinCollection;
     dailyRewardData = data.dailyRewardData;
     luckyRollData = data.luckyRollData;
+    luckySpinData = data.luckySpinData;
+    dataSmashingHammer = data.dataSmashingHammer;
     levelDatabase = &dataCollection.GetLevelDatabase(0);
     colorDatabase = &dataCollection.GetColorDatabase(0);
     dataRateNPC = &dataCollection.GetRateNPCDatabases(0);
@@ -40,6 +42,8 @@ void GameManager::Init() {
     luckyRoll = std::make_unique<Doll::LuckyRoll>(PlayerProfile->luckyRollProfile, luckyRollData, skinCollection,
                                                   *ProcessManager);
     luckyRoll->Init(PlayerProfile->LastOnlineTimeInSecs, Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond());
+    luckySpin = std::make_unique<LuckySpin>(*PlayerProfile, luckySpinData, skinCollection, config, *ProcessManager);
+    luckySpin->Init();
 }
 
 void GameManager::Start() {

@@ -6,6 +6,7 @@
 #include "game/flow/GameData.h"
 #include "game/flow/Pool.h"
 #include "meta/luckyroll/LuckyRoll.h"
+#include "meta/luckyspin/LuckySpin.h"
 #include "model/profile/PlayerProfile.h"
 #include "services/ads/AdsTypes.h"
 
@@ -25,6 +26,8 @@ public:
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
     Doll::LuckyRollData luckyRollData;
+    LuckySpinData luckySpinData;
+    SmashingHammerData dataSmashingHammer;
     // Chosen at start-up from remote configuration.
     const LevelDatabase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;
@@ -36,6 +39,7 @@ public:
     std::unique_ptr<Tamsort::Core::Runtime::ProcessManager> ProcessManager;
     // The lucky roll's rules over the profile's saved state (after ProcessManager: destroyed before it).
     std::unique_ptr<Doll::LuckyRoll> luckyRoll;
+    std::unique_ptr<Doll::LuckySpin> luckySpin;
 
     // Copies the remote values into config and picks the level, NPC-rate and colour databases.
     void LoadDataByRemoteConfig();

@@ -8,6 +8,7 @@
 #include "model/data/BoosterType.h"
 #include "model/data/CauseOfDead.h"
 #include "model/data/CourseKinds.h"
+#include "model/data/RewardTypes.h"
 #include "model/data/TutorType.h"
 #include "platform/prefs/PrefsFault.h"
 
@@ -114,6 +115,20 @@ struct CookieCrackEvent : GameEvent {
     CookieCrackEvent(const glm::vec3& point_, bool shape_) : point(point_), shape(shape_) {}
     glm::vec3 point;
     bool shape;
+};
+
+// The smashing-hammer stage offers hit number `numSmash` + 1 (0: the free one).
+struct HammerStepEvent : GameEvent {
+    explicit HammerStepEvent(int numSmash_) : numSmash(numSmash_) {}
+    int numSmash;
+};
+
+// A hammer prize was won: a skin (already owned and worn) or gold, paid when the pop-up is claimed.
+struct HammerPrizeEvent : GameEvent {
+    HammerPrizeEvent(RewardSmashingHammerType type_, int id_, int num_) : type(type_), id(id_), num(num_) {}
+    RewardSmashingHammerType type;
+    int id;
+    int num;
 };
 
 }  // namespace Doll

@@ -65,6 +65,8 @@ struct PreferenceKeys {
     static constexpr const char* SPIN_REPLACE_LIST2 = "s_R_l2";
     static constexpr const char* LUCKY_SPIN_OPEN_FIRST2 = "l_s_o_f2";
     static constexpr const char* LAST_TIME_SPIN2 = "l_s_t2";
+    // Gold won by a spin whose pop-up was not claimed yet; paid at the next start.
+    static constexpr const char* SPIN_PRIZE_GOLD2 = "s_p_g2";
 
     static constexpr const char* NEXT_FREE_ROLL_COUNT_DOWN = "n_f_r_cd";
     static constexpr const char* ROLL_STATE = "roll_state";

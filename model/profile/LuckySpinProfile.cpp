@@ -43,6 +43,7 @@ void LuckySpinProfile::Load() {
     nextFreeSpinCountDown = Count(Keys::NEXT_FREE_SPIN_COUNT_DOWN2);
     SpinCountInDay = Count(Keys::SPIN_COUNT_IN_DAY2);
     TotalSpinCount = Count(Keys::TOTAL_SPIN_COUNT2);
+    prizeGold = Count(Keys::SPIN_PRIZE_GOLD2);
 
     ClaimList.assign(kClaimFlags, false);
     if (const auto flags = PrefsListExtension::GetListInt(Keys::CLAIM_SPIN_COUNT_LIST_INT2)) {
@@ -78,6 +79,7 @@ void LuckySpinProfile::Save() const {
     PlayerPrefs::SetInt(Keys::NEXT_FREE_SPIN_COUNT_DOWN2, nextFreeSpinCountDown);
     PlayerPrefs::SetInt(Keys::SPIN_COUNT_IN_DAY2, SpinCountInDay);
     PlayerPrefs::SetInt(Keys::TOTAL_SPIN_COUNT2, TotalSpinCount);
+    PlayerPrefs::SetInt(Keys::SPIN_PRIZE_GOLD2, prizeGold);
     std::vector<int> claimListInt;
     for (bool claimed : ClaimList) claimListInt.push_back(claimed ? 1 : 0);
     PrefsListExtension::SetListInt(Keys::CLAIM_SPIN_COUNT_LIST_INT2, claimListInt);

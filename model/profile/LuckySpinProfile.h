@@ -27,6 +27,8 @@ public:
     int SpinCountInDay = 0;
     int TotalSpinCount = 0;
     LuckySpinState SpinState = LuckySpinState::FreeSpin;
+    // Gold a spin won whose pop-up has not paid it yet (saved with the spin itself).
+    int prizeGold = 0;
 
     // Counts below 0 read 0; an unknown state reads FreeSpin (logged). The lists fall back to their older JSON
     // form when the list keys are empty.

@@ -67,6 +67,15 @@ void UiPainter::Circle(const glm::vec2& centre, float radius, const Color& color
     Rect(centre, {radius * 2.0f, radius * 2.0f}, radius, color);
 }
 
+void UiPainter::ConvexPolygon(const glm::vec2* points, int count, const Color& color) {
+    if (count < 3 || color.a * alpha_ <= 0.0f) return;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec2 s = ToScreen(pose_.Apply(points[i]));
+        list_.PathLineTo({s.x, s.y});
+    }
+    list_.PathFillConvex(Pack(color, alpha_, tint_));
+}
+
 void UiPainter::Image(Texture* texture, const glm::vec2& centre, const glm::vec2& size, const glm::vec2& uv0,
                       const glm::vec2& uv1, const Color& tint) {
     if (tint.a * alpha_ <= 0.0f) return;

@@ -36,6 +36,8 @@ public:
     void Rect(const glm::vec2& centre, const glm::vec2& size, float radius, const Color& color);
     void RectOutline(const glm::vec2& centre, const glm::vec2& size, float radius, const Color& color, float width);
     void Circle(const glm::vec2& centre, float radius, const Color& color);
+    // A filled convex polygon, its points (element units) counter-clockwise.
+    void ConvexPolygon(const glm::vec2* points, int count, const Color& color);
     // A picture over the rectangle; uv0 is the texture point at the bottom-left corner, uv1 at the top-right.
     void Image(Texture* texture, const glm::vec2& centre, const glm::vec2& size, const glm::vec2& uv0,
                const glm::vec2& uv1, const Color& tint);

@@ -21,6 +21,7 @@ void AddSampledClip(AnimatorController& c, const RunnerClipInfo& info) {
         for (size_t b = 0; b < kRunnerBones.size(); ++b) clip.RotationKey(kRunnerBones[b], t, pose.euler[b]);
         clip.PositionKey("Hips", t, {0, pose.hipsHeight, 0});
     }
+    if (info.impact > 0.0f) clip.Event("Smash", info.impact);
 }
 
 AnimatorController Build() {

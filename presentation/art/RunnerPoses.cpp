@@ -15,13 +15,15 @@ namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
-constexpr std::array<RunnerClipInfo, 11> kClips{{
+constexpr std::array<RunnerClipInfo, 14> kClips{{
     {RunnerClip::Idle, "Idle", 2.0f, true},      {RunnerClip::Run, "Run", 0.6f, true},
     {RunnerClip::Jump, "Jump", 0.8f, false},     {RunnerClip::Fall, "Fall", 1.0f, true},
     {RunnerClip::Push, "Push", 0.5f, false},     {RunnerClip::DieShot, "DieShot", 0.9f, false},
     {RunnerClip::DieSaw, "DieSaw", 0.8f, false}, {RunnerClip::DieFall, "DieFall", 1.2f, true},
     {RunnerClip::Dance, "Dance", 1.2f, true},    {RunnerClip::Pull, "Pull", 0.8f, true},
-    {RunnerClip::Throw, "Throw", 0.7f, false},
+    {RunnerClip::Throw, "Throw", 0.7f, false},   {RunnerClip::HammerIdle, "Hammer_Idle", 1.6f, true},
+    {RunnerClip::HammerBase, "Hammer_Atk_Base", 1.0f, false, 0.55f},
+    {RunnerClip::HammerSpecial, "Hammer_Atk_Special", 1.5f, false, 0.62f},
 }};
 
 // Joint angles (Euler degrees: x bends forward/back, z out to the side) and the hips' height and turn.
@@ -151,6 +153,29 @@ Pose Sample(RunnerClip clip, float t, float length) {
             p.spine.x = -10.0f * wind + 30.0f * release;
             p.spine.y = 25.0f * wind - 40.0f * release;
             p.upperLeg = {glm::vec3(-25.0f * release, 0, 0), glm::vec3(10.0f * release, 0, 0)};
+            break;
+        }
+        case RunnerClip::HammerIdle:
+            // Both hands on the handle, the hammer's head resting low in front, breathing.
+            p.spine.x = 8.0f + 2.0f * std::sin(w);
+            Arms(p, -35.0f + 3.0f * std::sin(w), -12.0f, -20.0f);
+            p.upperLeg = {glm::vec3(-8, 0, 6), glm::vec3(8, 0, -6)};
+            break;
+        case RunnerClip::HammerBase:
+        case RunnerClip::HammerSpecial: {
+            // Up over the head, then down onto the pad at the impact, held there; the special one leaps.
+            const bool special = clip == RunnerClip::HammerSpecial;
+            const float impact = ClipInfo(clip).impact;
+            const float lift = Smooth(u / (impact * 0.75f)), strike = Smooth((u - impact * 0.75f) / (impact * 0.25f));
+            const float recover = Smooth((u - impact - 0.1f) / 0.3f);
+            const float arm = -35.0f - 150.0f * lift + 170.0f * strike;
+            Arms(p, arm, -12.0f, -20.0f - 30.0f * lift + 30.0f * strike);
+            p.spine.x = 8.0f - 22.0f * lift + 40.0f * strike - 20.0f * recover;
+            p.head.x = 10.0f * lift - 10.0f * strike;
+            p.upperLeg = {glm::vec3(-8.0f - 20.0f * strike, 0, 6), glm::vec3(8, 0, -6)};
+            p.lowerLeg = {glm::vec3(25.0f * strike, 0, 0), glm::vec3(10.0f * strike, 0, 0)};
+            const float leap = special ? std::sin(std::numbers::pi_v<float> * std::clamp(u / impact, 0.0f, 1.0f)) : 0.0f;
+            p.hipsHeight = 0.9f + 0.35f * leap - 0.08f * strike * (1.0f - recover);
             break;
         }
     }

@@ -9,13 +9,16 @@ namespace Doll {
 struct RunnerRig;
 
 // The runner's animation clips, each a pose of the rig as a function of time.
-enum class RunnerClip { Idle, Run, Jump, Fall, Push, DieShot, DieSaw, DieFall, Dance, Pull, Throw };
+enum class RunnerClip {
+    Idle, Run, Jump, Fall, Push, DieShot, DieSaw, DieFall, Dance, Pull, Throw, HammerIdle, HammerBase, HammerSpecial
+};
 
 struct RunnerClipInfo {
     RunnerClip clip;
     std::string_view name;  // the state name the animator plays
     float length;           // seconds of one cycle, or of the whole move
     bool loops;
+    float impact = 0.0f;  // a hammer swing's moment of impact (normalised time, the "Smash" event); 0: none
 };
 
 const RunnerClipInfo& ClipInfo(RunnerClip clip);

@@ -25,7 +25,7 @@ struct TrackingEvent {
     static constexpr std::string_view LUCKY_SPIN_HOME_CLICK = "LUCKY_SPIN_HOME_CLICK";
 };
 
-// Parameter names and the values of some of them; each string is its member's name.
+// Parameter names and the values of some of them; each string is its member's name (an underscore for a blank).
 struct TrackingParameter {
     static constexpr std::string_view level = "level";
     static constexpr std::string_view ad_place = "ad_place";
@@ -43,6 +43,10 @@ struct TrackingParameter {
     static constexpr std::string_view VIDEO = "VIDEO";
     static constexpr std::string_view FREE = "FREE";
     static constexpr std::string_view Result = "Result";
+    // The lucky spin's click: "Type" is "Free Spin" or "Video Spin".
+    static constexpr std::string_view Type = "Type";
+    static constexpr std::string_view Free_Spin = "Free Spin";
+    static constexpr std::string_view Video_Spin = "Video Spin";
 };
 
 // Names that only the back-ends send, for the level operations and the screen call.

@@ -87,7 +87,7 @@ const std::filesystem::path& GoldenFile() {
 // FNV-1a (64 bits) of the golden file's sections (headers and lines; comments are free). A tool that rewrites words
 // across the tree would rewrite the golden file together with the code and keep the other tests green; this number
 // keeps this one red.
-constexpr std::uint64_t kGoldenFingerprint = 0xeed93cb085ccfa49ULL;
+constexpr std::uint64_t kGoldenFingerprint = 0x76bdb80bd5b9863aULL;
 
 // Every section the tests below check, in file order; the file must hold exactly these.
 const Lines kSections = {
@@ -320,7 +320,7 @@ TEST(StoredStrings, ConstantsAndEnumeratorNamesAreTheStoredAndSentOnes) {
                       K::Lb_Rank_Target, K::IS_FIRST_SPIN2, K::IS_COMPLETE_SPIN_TUT2, K::SPIN_COUNT2,
                       K::NEXT_FREE_SPIN_COUNT_DOWN2, K::SPIN_STATE2, K::SPIN_COUNT_IN_DAY2, K::TOTAL_SPIN_COUNT2,
                       K::CLAIM_SPIN_COUNT_LIST_INT2, K::CLAIM_SPIN_COUNT_LIST2, K::SPIN_REPLACE_LIST_INT2,
-                      K::SPIN_REPLACE_LIST2, K::LUCKY_SPIN_OPEN_FIRST2, K::LAST_TIME_SPIN2,
+                      K::SPIN_REPLACE_LIST2, K::LUCKY_SPIN_OPEN_FIRST2, K::LAST_TIME_SPIN2, K::SPIN_PRIZE_GOLD2,
                       K::NEXT_FREE_ROLL_COUNT_DOWN, K::ROLL_STATE, K::CUR_ID_ROLL, K::typeItem1, K::idItem1,
                       K::numCollectItem1, K::typeItem2, K::idItem2, K::numCollectItem2, K::numDice, K::dice1, K::dice2,
                       K::dice3, K::Sound_On, K::Music_On, K::Vibration_On}));
@@ -341,7 +341,7 @@ TEST(StoredStrings, ConstantsAndEnumeratorNamesAreTheStoredAndSentOnes) {
                   Strings(std::vector<std::string_view>{P::level, P::ad_place, P::body, P::hat, P::skin_shop,
                                                         P::skin_win, P::end_x3, P::end_x2Star, P::booster, P::revive,
                                                         P::rank, P::die_type, P::SPIN_TYPE, P::VIDEO, P::FREE,
-                                                        P::Result}));
+                                                        P::Result, P::Type, P::Free_Spin, P::Video_Spin}));
     ExpectSection("analytics.backend-names",
                   Strings(std::vector<std::string_view>{TrackerNames::fail_level, TrackerNames::play_time,
                                                         TrackerNames::screenview}));

@@ -2,6 +2,7 @@
 
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiFactory.h"
@@ -113,13 +114,29 @@ void WinPanel::X3() {
 void WinPanel::NoThank() {
     if (btpress) return;
     btpress = true;
-    SpawParticle([] {
+    const bool hammer = CheckShowSmashingHammer();
+    SpawParticle([hammer] {
         UIMainManager* ui = UIMainManager::Instance();
-        // The bonus stage after some wins joins the game with the smashing hammer; until then every win goes on.
-        if (GameController* game = GameController::Instance()) game->NextGame();
+        GameController* game = GameController::Instance();
         if (ui) ui->endGameCanvas->Hide();
+        if (hammer && game && ui && ui->smashingHammerPanel) {
+            // The next level is saved before the stage opens: quitting during it cannot win its prizes twice.
+            // Its own close asks for the interstitial, so none is asked here.
+            game->SaveNextLevel();
+            ui->smashingHammerPanel->SetOpen();
+            return;
+        }
+        if (game) game->NextGame();
         if (auto* ads = Tamsort::Ads::AdManager::Instance()) ads->ShowInterstitialAds([] {});
     });
+}
+
+bool WinPanel::CheckShowSmashingHammer() const {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm->config.isSmashingHammerView) return false;
+    const GameController* game = GameController::Instance();
+    // The level just won, before the next one is taken.
+    return game && game->smashingHammerController && gm->dataSmashingHammer.OpensAfter(gm->PlayerProfile->level + 1);
 }
 
 }  // namespace Doll

@@ -15,7 +15,7 @@ class AnimationUI;
 class BarReceiveEndGame;
 
 // The end screen's win face: pays the run's gold with the flying coins, offers to triple it for a rewarded
-// video, shows the kills and the progress to the next skin, and goes on to the next level. The gold is paid
+// video, shows the kills and the progress to the next skin, and goes on to the next level or the bonus stage. The gold is paid
 // exactly once: three times over by the x3 reward, or once by continue.
 class WinPanel : public Platform::Component {
 public:
@@ -34,8 +34,10 @@ public:
     void SetInfo(int _gold, int numNPC);
     // The x3 button: a rewarded video triples the gold; asked once per panel.
     void X3();
-    // The continue button: pays what is left, then the next level.
+    // The continue button: pays what is left, then the smashing-hammer stage after a listed win, else the next level.
     void NoThank();
+    // The stage is switched on and the level just won (as the player sees it) opens it.
+    bool CheckShowSmashingHammer() const;
 
 private:
     // Pays what the panel still owes (nothing more is owed after it), then runs `then`: at once when that is

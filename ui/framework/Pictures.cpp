@@ -96,4 +96,8 @@ TexturePtr PictureTexture(std::string_view id) {
     return it->second;
 }
 
+std::string PictureAt(const std::vector<std::string>& list, int id) {
+    return id >= 0 && id < static_cast<int>(list.size()) ? list[static_cast<size_t>(id)] : std::string();
+}
+
 }  // namespace Doll

@@ -23,6 +23,8 @@
 #include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/LuckyRollTimer.h"
+#include "ui/luckyspin/LuckySpinHome.h"
+#include "ui/luckyspin/LuckySpinUIPanel.h"
 
 namespace Doll {
 
@@ -138,6 +140,7 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
         animation->Add(button->transform(), Kind::Pop, delay);
         delay += 0.05f;
     }
+    LuckySpinHome::Attach(*home->btnLuckySpin, *home);
     Platform::UiImage* hand = Kit::IconImage(t, "TutorialSkin", {275, 435}, {130, 130}, Icon::Hand, Kit::kLeft);
     hand->transform().SetLocalEulerAngles({0, 0, 90});
     hand->gameObject()->SetActive(false);
@@ -192,7 +195,7 @@ void HomeCanvas::DailyRewardSetActive() {
 void HomeCanvas::DailyChallengeSetActive() { SetShown(btnDailyChallenge, Tuning().isDailyChallengeView); }
 
 void HomeCanvas::LuckySpinSetActive() {
-    SetShown(btnLuckySpin, Tuning().IsLuckySpinView && StoredLevel() > Tuning().LuckySpinShowLevel);
+    if (GameObject* button = btnLuckySpin.Get()) button->GetComponent<LuckySpinHome>()->SetActive();
 }
 
 void HomeCanvas::LuckyRollSetActive() {
@@ -237,9 +240,8 @@ void HomeCanvas::DailyRewardOnClick() {
 void HomeCanvas::BtnDailyChallengeClick() { UIMainManager::Instance()->dailyChallengeCanvas->Open(); }
 
 void HomeCanvas::LuckySpinOnClick() {
-    PressThen(btnLuckySpin.Get(), [] {
-        TrackingManager::TrackEvent(TrackingEvent::LUCKY_SPIN_HOME_CLICK);
-        UIMainManager::Instance()->luckySpinPanel->Open();
+    PressThen(btnLuckySpin.Get(), [this] {
+        if (GameObject* button = btnLuckySpin.Get()) button->GetComponent<LuckySpinHome>()->OnClick();
     });
 }
 

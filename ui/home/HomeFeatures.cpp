@@ -5,12 +5,16 @@
 #include "meta/luckyroll/LuckyRoll.h"
 #include "meta/luckyroll/LuckyRollController.h"
 #include "model/profile/LuckyRollProfile.h"
+#include "meta/luckyspin/LuckySpin.h"
 
 namespace Doll::HomeFeatures {
 
 bool DailyRewardWaiting() { return false; }
 bool DailyChallengeCanShowNoti() { return false; }
-bool LuckySpinFree() { return false; }
+bool LuckySpinFree() {
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->luckySpin && gm->luckySpin->FreeSpinReady();
+}
 bool LuckyRollFree() {
     const LuckyRoll* roll = GameLuckyRoll();
     return roll && roll->profile().SpinState == LuckyRollState::Free && roll->DiceAvailable() > 0;

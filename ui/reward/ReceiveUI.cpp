@@ -1,6 +1,9 @@
 #include "ui/reward/ReceiveUI.h"
 
+#include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
+#include "game/minigames/hammer/SmashingHammerController.h"
+#include "meta/luckyspin/LuckySpin.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -18,11 +21,6 @@ namespace Kit = ScreenKit;
 namespace {
 
 const SpriteCollection& Sprites() { return GameManager::Instance()->spriteCollection; }
-
-// The picture of entry `id` of a sprite list, or none when the id is out of its range.
-std::string PictureAt(const std::vector<std::string>& list, int id) {
-    return id >= 0 && id < static_cast<int>(list.size()) ? list[static_cast<size_t>(id)] : std::string();
-}
 
 }  // namespace
 
@@ -107,8 +105,20 @@ void ReceiveUI::BtnClaimOnClick() {
     claimed_ = true;
     const bool gold = (locate == 1 && typeReceiveSmash == RewardSmashingHammerType::Gold) ||
                       (locate == 0 && typeReceive == RewardLuckySpinType::Gold);
+    GameManager* gm = GameManager::Instance();
+    // The spin's gold waits in the save until this claim pays it; taken here, it is saved with the payment.
+    if (gold && locate == 0 && gm && gm->luckySpin) gm->luckySpin->TakePrizeGold();
     if (gold)
         if (Platform::UiImage* image = imgReceive.Get()) UIMainManager::Instance()->GetCoin(&image->transform(), numReceive);
+    UIMainManager* ui = UIMainManager::Instance();
+    if (locate == 0 && ui && ui->luckySpinPanel) ui->luckySpinPanel->SetWheel();
+    // The third hammer prize claimed: the stage is over.
+    GameController* game = GameController::Instance();
+    if (locate == 1 && ui && ui->smashingHammerPanel && game)
+        if (SmashingHammerController* stage = game->smashingHammerController.Get(); stage && stage->numSmash > 2) {
+            ui->smashingHammerPanel->Hide();
+            stage->Close();
+        }
     Hide();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene/ObjRef.h"
 #include "ui/framework/BaseUI.h"
-#include "ui/reward/RewardTypes.h"
+#include "model/data/RewardTypes.h"
 
 namespace Platform {
 class Transform;

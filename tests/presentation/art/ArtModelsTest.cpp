@@ -74,7 +74,7 @@ TEST_F(ArtModels, RunnerRigHasItsBonesAttachmentsAndLook) {
 TEST_F(ArtModels, ClipsLoopOrHoldTheirLastPose) {
     int count = 0;
     const Doll::RunnerClipInfo* clips = Doll::AllClips(count);
-    ASSERT_EQ(count, 11);
+    ASSERT_EQ(count, 14);
     for (int i = 0; i < count; ++i) {
         const auto& info = clips[i];
         const Doll::RunnerPose a = Doll::SampleRunnerPose(info.clip, info.length * 0.3f);

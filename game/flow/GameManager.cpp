@@ -13,6 +13,17 @@ using Tamsort::Core::Runtime::EventManager;
 using Tamsort::RemoteConfig::RemoteConfigManager;
 using Tamsort::RemoteConfig::RemoteConfigParameters;
 
+namespace {
+
+std::optional<int>& StartLevel() {
+    static std::optional<int> level;
+    return level;
+}
+
+}  // namespace
+
+void GameManager::SetStartLevel(std::optional<int> level) { StartLevel() = level; }
+
 void GameManager::Init() {
     const GameData& data = GameData::Shared();
     config = data.config;
@@ -30,6 +41,7 @@ void GameManager::Init() {
     limits.flagCount = static_cast<int>(spriteCollection.flags.size());
     PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits);
     PlayerProfile->LoadData();
+    if (StartLevel()) PlayerProfile->PlayFrom(*StartLevel());
 }
 
 void GameManager::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "core/process/ProcessManager.h"
 #include "core/singleton/Singleton.h"
@@ -30,6 +31,10 @@ public:
 
     std::unique_ptr<Doll::PlayerProfile> PlayerProfile;
     std::unique_ptr<Tamsort::Core::Runtime::ProcessManager> ProcessManager;
+
+    // The level every GameManager made from now on starts its session at instead of the saved one (a designer's
+    // or the bot's choice; the saved level is kept); none for the saved level.
+    static void SetStartLevel(std::optional<int> level);
 
     // Copies the remote values into config and picks the level, NPC-rate and colour databases.
     void LoadDataByRemoteConfig();

@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     void ChangedGold(int value);
     // On to the next level; the last one, kMaxLevel, stays.
     void AdvanceLevel();
+    // This session plays from `startLevel` (clamped to the levels there are) and goes on from there in memory;
+    // SaveData keeps writing the level that was saved before.
+    void PlayFrom(int startLevel);
     void UnlockSkin(SkinType skinType, int index, int gold);
     void Use(SkinType skinType, int index);
     void Remove(SkinType skinType, int index);
@@ -61,6 +65,7 @@ public:
 private:
     std::vector<int>* Owned(SkinType type);
     ProfileLimits limits_;
+    std::optional<int> keptLevel_;  // the saved level while a session plays from another
 };
 
 }  // namespace Doll

@@ -6,7 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "core/pool/FastPoolManager.h"
-#include "game/course/CourseBuilder.h"
+#include "assembly/scenes/GameScenes.h"
 #include "game/flow/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -38,7 +38,7 @@ void LookDownOnto(Platform::Scene& scene, float zFrom, float zTo) {
 }  // namespace
 
 void RegisterPreviewScene(Platform::World& world, const std::string& levelPath) {
-    RegisterCourseTemplates(world.templates());
+    RegisterCourseAndPieceTemplates(world.templates());
     world.RegisterScene(kPreviewSceneIndex, "Preview", [levelPath](Platform::Scene& scene) {
         // The pools the course's effects are taken from.
         scene.CreateObject("FastPoolManager")->AddComponent<Tamsort::Core::Runtime::FastPoolManager>();

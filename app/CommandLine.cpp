@@ -85,7 +85,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->excludes(app.get_option("--autoplay"))
         ->excludes(app.get_option("--level"));
     app.add_option("--screen", out.screen,
-                   "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, tug or marbles")
+                   "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, tug "
+                   "or marbles")
         ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"))

@@ -131,8 +131,7 @@ SystemsSetup SetupFor(const CommandLine& cl, bool windowed, std::optional<Autopl
 std::optional<std::string> PreviewedLevel(int number) {
     const std::vector<std::string>& levels = GameData::Shared().dataCollection.GetLevelDatabase(0).levels;
     if (number >= 0 && static_cast<size_t>(number) < levels.size()) return levels[static_cast<size_t>(number)];
-    std::cerr << "dollrun: --preview: " << number << " is no designed level: give 0 to " << levels.size() - 1
-              << "\n";
+    std::cerr << "dollrun: --preview: " << number << " is no designed level: give 0 to " << levels.size() - 1 << "\n";
     return std::nullopt;
 }
 

@@ -10,8 +10,8 @@ namespace Doll {
 struct BotSkill {
     float reactionMin = 0.15f;  // red light: seconds from the cone's change to the stick's
     float reactionMax = 0.25f;
-    bool readsGlass = true;     // sees a pane's cracks and remembers the panes seen to carry a runner
-    float hazardLook = 4.0f;    // how far ahead fences and blades are noticed
+    bool readsGlass = true;        // sees a pane's cracks and remembers the panes seen to carry a runner
+    float hazardLook = 4.0f;       // how far ahead fences and blades are noticed
     float bladeClearance = 1.25f;  // how far from a running blade a pass under its rail is begun
     bool pushes = true;            // runs into runners close ahead to push them
 

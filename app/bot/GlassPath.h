@@ -14,8 +14,9 @@ class HazardMap;
 
 // The way over a glass bridge, chosen as a player can: a tile that shows its cracks or has shattered is never
 // stepped on; the way over is the one with the fewest tiles not yet seen to carry another runner (guesses),
-// then the shortest. A player who does not read the panes sees neither cracks nor remembers; he guesses. The bridge's hops do the walking: forward off a tile hops onto the one ahead, sideways
-// onto the one beside it, so the bot lines up with the chosen column before it walks on.
+// then the shortest. A player who does not read the panes sees neither cracks nor remembers; he guesses. The bridge's
+// hops do the walking: forward off a tile hops onto the one ahead, sideways onto the one beside it, so the bot lines up
+// with the chosen column before it walks on.
 class GlassPath {
 public:
     // A player who does not read the panes goes by what stands on them and the holes, nothing else.

@@ -66,7 +66,8 @@ bool Usable(float x, const glm::vec3& p, const HazardMap& map, float look, Shut&
 std::optional<Lane> ChooseLane(const glm::vec3& p, const HazardMap& map, float look, std::optional<float> kept) {
     Shut shut = Shut::Closed;
     if (Usable(p.x, p, map, look, shut) && shut == Shut::Open) return Lane{p.x, shut};
-    if (kept && std::abs(*kept - p.x) <= kLaneStep * kLaneSteps && Usable(*kept, p, map, look, shut) && shut == Shut::Open)
+    if (kept && std::abs(*kept - p.x) <= kLaneStep * kLaneSteps && Usable(*kept, p, map, look, shut) &&
+        shut == Shut::Open)
         return Lane{*kept, shut};
     std::optional<Lane> timed;
     for (int step = 0; step <= kLaneSteps; ++step) {
@@ -190,7 +191,8 @@ std::optional<glm::vec2> Pilot::Steer(const RunnerView& runner, const HazardMap&
     }
     const float dx = target - p.x;
     if (std::abs(lane->x - p.x) > 1e-3f) lane_ = lane->x;
-    if (lane->shut == Shut::Timed && std::abs(dx) < kLaneStep && BladeInTheWay(p.x, p, runner.speed, map, bladeClearance_))
+    if (lane->shut == Shut::Timed && std::abs(dx) < kLaneStep &&
+        BladeInTheWay(p.x, p, runner.speed, map, bladeClearance_))
         return std::nullopt;
     // Drift back towards the middle when the way ahead is clear.
     if (!detour && std::abs(dx) < 1e-3f) return glm::normalize(glm::vec2(std::clamp(-p.x * 0.1f, -0.2f, 0.2f), 1.0f));

@@ -5,8 +5,8 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "core/pool/FastPoolManager.h"
 #include "assembly/scenes/GameScenes.h"
+#include "core/pool/FastPoolManager.h"
 #include "game/flow/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"

@@ -95,7 +95,8 @@ TEST(AutoplayProgram, StartsAtTheLevelAskedForAndLeavesTheSavedLevelAsItWas) {
         const std::vector<std::string> lines = Lines(r.out);
         ASSERT_EQ(lines.size(), 1u) << r.out;
         EXPECT_EQ(nlohmann::json::parse(lines[0])["level"].get<int>(), 3) << lines[0];
-        const auto saved = DollTest::QuerySqlite(data.path() / "prefs.sqlite3", "SELECT value FROM prefs WHERE key = 'level'");
+        const auto saved =
+            DollTest::QuerySqlite(data.path() / "prefs.sqlite3", "SELECT value FROM prefs WHERE key = 'level'");
         ASSERT_EQ(saved.size(), 1u);
         EXPECT_EQ(saved[0][0], "0");
     }

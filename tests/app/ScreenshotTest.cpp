@@ -142,15 +142,13 @@ TEST(AppScreenshot, ThePreviewPicturesEachDesignedLevelFromAbove) {
         const std::vector<unsigned char> picture(pixels, pixels + static_cast<size_t>(w) * h * 3);
         stbi_image_free(pixels);
         std::set<std::vector<unsigned char>> rows;  // the course runs up the picture: its rows are many
-        for (int y = 0; y < h; y += 8)
-            rows.insert({picture.begin() + y * w * 3, picture.begin() + (y + 1) * w * 3});
+        for (int y = 0; y < h; y += 8) rows.insert({picture.begin() + y * w * 3, picture.begin() + (y + 1) * w * 3});
         EXPECT_GT(rows.size(), 40u);
         EXPECT_TRUE(seen.insert(picture).second) << "the same picture as another level's";
     }
     const auto r = ProcessRunner().Run({"--preview", std::to_string(levels), "--screenshot", "x.png"});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("--preview: " + std::to_string(levels) + " is no designed level"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("--preview: " + std::to_string(levels) + " is no designed level"), std::string::npos) << r.err;
 }
 
 TEST(AppScreenshot, ScreenshotOptionsAreCheckedUpFront) {

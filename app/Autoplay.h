@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/bot/BotSkill.h"
 #include "platform/loop/EngineSystem.h"
 
 namespace Platform {
@@ -46,6 +47,7 @@ public:
         float runTimeout = 120.0f;             // game seconds before a run that does not end counts as lost
         std::function<void(const RunReport&)> report;  // default: one line on stdout
         uint32_t reactionSeed = 1;             // the draw of the bot's reaction times
+        BotSkill skill = BotSkill::Expert();
     };
 
     // Uses the engine's input system's scripted input.

@@ -72,13 +72,26 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--levels", out.levels, "With --autoplay: play this many runs, print one JSON line each, then quit")
         ->check(WholeNumberFrom<int>(1))
         ->needs(app.get_option("--autoplay"));
+    app.add_option("--skill", out.skill, "With --autoplay: how well the bot plays, expert (the default) or novice")
+        ->check(CLI::IsMember({"expert", "novice"}))
+        ->needs(app.get_option("--autoplay"));
+    app.add_option("--level", out.level, "Start at this level (0 is the first); the saved level is not changed")
+        ->check(WholeNumberFrom<int>(0));
+    app.add_option("--preview", out.preview,
+                   "Show designed level N from above with every piece of it; with --screenshot, save that picture")
+        ->check(WholeNumberFrom<int>(0))
+        ->excludes(app.get_option("--headless"))
+        ->excludes(app.get_option("--demo"))
+        ->excludes(app.get_option("--autoplay"))
+        ->excludes(app.get_option("--level"));
     app.add_option("--screen", out.screen,
                    "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, "
                    "tug, marbles, settings, roll, skins, spin or hammer")
         ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll",
                                "skins", "spin", "hammer"}))
         ->excludes(app.get_option("--demo"))
-        ->excludes(app.get_option("--autoplay"));
+        ->excludes(app.get_option("--autoplay"))
+        ->excludes(app.get_option("--preview"));
     app.add_flag("--stats", out.stats,
                  "Per-phase frame timing: drawn over the game, and with --headless or --offscreen printed at quit");
     // Every option that takes a value, whoever added it; the check runs before the option's own.
@@ -101,6 +114,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         std::cerr << "dollrun: --screenshot needs a file name\n";
         return 2;
     }
+    // The preview's picture is drawn without a display.
+    if (out.preview && out.screenshot) out.offscreen = true;
     return std::nullopt;
 }
 

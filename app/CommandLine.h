@@ -18,6 +18,9 @@ struct CommandLine {
     uint64_t atFrame = 3;
     bool autoplay = false;       // a bot plays through the joystick
     std::optional<int> levels;   // with autoplay: this many runs, one report line each, then quit
+    std::string skill = "expert";       // with autoplay: how well the bot plays (expert or novice)
+    std::optional<int> level;           // the session starts at this level; the saved level is kept
+    std::optional<int> preview;         // the designed level shown from above instead of the game
     std::optional<std::string> screen;  // the game opened at one screen (--screen), a run staged for it
     bool stats = false;  // per-phase frame timing: drawn over the game, summarised at quit without a display
 };

@@ -11,6 +11,9 @@
 #include "app/GameBoot.h"
 #include "app/ScreenStage.h"
 #include "app/WindowLink.h"
+#include "assembly/scenes/PreviewScene.h"
+#include "game/flow/GameData.h"
+#include "game/flow/GameManager.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
@@ -118,10 +121,34 @@ SystemsSetup SetupFor(const CommandLine& cl, bool windowed, std::optional<Autopl
     if (!bot && cl.autoplay) {
         bot.emplace();
         bot->runs = cl.levels;
+        bot->skill = BotSkill::Named(cl.skill).value_or(BotSkill::Expert());
     }
     setup.bot = std::move(bot);
     if (cl.screen) setup.screen = ScreenStage::Parse(*cl.screen);
     return setup;
+}
+
+// The course file of designed level `number` of the first level database; none, with the message printed, when
+// there is no such level.
+std::optional<std::string> PreviewedLevel(int number) {
+    const std::vector<std::string>& levels = GameData::Shared().dataCollection.GetLevelDatabase(0).levels;
+    if (number >= 0 && static_cast<size_t>(number) < levels.size()) return levels[static_cast<size_t>(number)];
+    std::cerr << "dollrun: --preview: " << number << " is no designed level: give 0 to " << levels.size() - 1 << "\n";
+    return std::nullopt;
+}
+
+// Scene 0 of the game, or the preview of a level, or the demo scene for a picture of neither.
+void StartScene(Platform::Engine& engine, const CommandLine& cl, const std::optional<std::string>& preview) {
+    if (preview) {
+        RegisterPreviewScene(engine.world(), *preview);
+        engine.world().LoadScene(kPreviewSceneIndex);
+    } else {
+        BootGame(engine);
+        const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen && !cl.autoplay);
+        if (demo) RegisterDemoScene(engine.world());
+        if (demo) engine.world().LoadScene(kDemoSceneIndex);
+    }
+    engine.world().ApplyPendingSceneLoad();
 }
 
 }  // namespace
@@ -164,6 +191,9 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
         std::cerr << "dollrun: faulty game content: " << error << "\n";
         return 1;
     }
+    std::optional<std::string> preview;
+    if (cl.preview && !(preview = PreviewedLevel(*cl.preview))) return 2;
+    GameManager::SetStartLevel(cl.level);
 
     Platform::PlayerPrefs::Open(Platform::Paths::DataDir() / "prefs.sqlite3");
     int exitCode = 0;
@@ -178,12 +208,8 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
             AddEngineSystems(engine, SetupFor(cl, window != nullptr, std::move(bot)));
             if (window) LinkWindow(engine, *window);
             if (cl.stats) engine.System<Platform::UiSystem>().SetFrameStatsShown(true);
-            BootGame(engine);
-            // A picture without a staged screen or the bot's play is of the demo scene.
-            const bool demo = cl.demo || (cl.screenshot.has_value() && !cl.screen && !cl.autoplay);
-            if (demo) RegisterDemoScene(engine.world());
-            if (demo) engine.world().LoadScene(kDemoSceneIndex);
-            engine.world().ApplyPendingSceneLoad();
+            // A picture without a staged screen, the bot's play or a preview is of the demo scene.
+            StartScene(engine, cl, preview);
             if (cl.headless)
                 RunHeadless(engine, cl);
             else

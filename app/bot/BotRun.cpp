@@ -67,7 +67,9 @@ BotRun::BotRun(Platform::Engine& engine, Autoplay::Settings settings)
       cutter_(input_),
       tugger_(input_),
       thrower_(input_),
-      doll_(settings_.reactionSeed) {
+      glass_(settings_.skill.readsGlass),
+      pilot_(settings_.skill),
+      doll_(settings_.reactionSeed, settings_.skill.reactionMin, settings_.skill.reactionMax) {
     if (!input_) Platform::Log::Error("Autoplay needs the input system; the bot cannot steer");
     if (!settings_.report) settings_.report = [](const RunReport& r) { std::cout << r.ToJson() << std::endl; };
 }
@@ -167,7 +169,7 @@ void BotRun::Race(Player& player) {
     }
     npcs_.clear();
     pickups_.clear();
-    if (const Level* level = level_.Get())
+    if (const Level* level = level_.Get(); level && settings_.skill.pushes)
         for (const auto& ref : level->NPCs)
             if (const NPC* npc = ref.Get(); npc && Pushable(*npc)) npcs_.push_back(npc->transform().position());
     for (const auto& ref : hazards_.boosters)

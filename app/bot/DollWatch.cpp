@@ -76,8 +76,7 @@ bool DollWatch::EarlyInGreen(float now, float window) const {
 bool DollWatch::Hold(bool warned, float now) {
     if (warned != seen_) {
         seen_ = warned;
-        std::uniform_real_distribution<float> reaction(kReactionMin, kReactionMax);
-        actAt_ = now + reaction(rng_);
+        actAt_ = now + reaction_(rng_);
         pending_ = true;
     }
     if (pending_ && now >= actAt_) {

@@ -11,13 +11,14 @@ class HazardMap;
 
 // Red light, green light as a careful player plays it. He watches the doll's cone: it shows while her head
 // turns back (the warning) and stays while she looks (red light), so he stops as soon as it shows and goes
-// again once it is gone, each time after a reaction time of 0.15 to 0.25 s.
+// again once it is gone, each time after a reaction time (0.15 to 0.25 s unless told otherwise).
 class DollWatch {
 public:
     static constexpr float kReactionMin = 0.15f;
     static constexpr float kReactionMax = 0.25f;
 
-    explicit DollWatch(uint32_t seed = 1) : rng_(seed) {}
+    explicit DollWatch(uint32_t seed = 1, float reactionMin = kReactionMin, float reactionMax = kReactionMax)
+        : rng_(seed), reaction_(reactionMin, reactionMax) {}
 
     // Whether a doll facing the runner at `p`, near enough to see him, shows her cone now (one he has passed
     // looks the other way).
@@ -37,6 +38,7 @@ public:
 
 private:
     std::mt19937 rng_;
+    std::uniform_real_distribution<float> reaction_;
     bool seen_ = false;      // the warning as last seen
     bool holding_ = false;   // what the player does: lags what he sees by his reaction
     float actAt_ = 0.0f;     // when the reaction to the last change is done

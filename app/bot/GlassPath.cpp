@@ -69,7 +69,14 @@ bool GlassPath::SeenSafe(const GlassFloor* tile) const {
     return std::any_of(seenSafe_.begin(), seenSafe_.end(), [tile](const auto& ref) { return ref.Get() == tile; });
 }
 
+GlassPath::Look GlassPath::JudgeSeen(const GlassFloor& tile) const {
+    if (readsPanes_) return Judge(tile, SeenSafe(&tile));
+    if (tile.isBreak) return Look::Unsafe;
+    return tile.holdingCharacters.empty() ? Look::Unknown : Look::SeenSafe;
+}
+
 void GlassPath::Watch(const HazardMap& map) {
+    if (!readsPanes_) return;
     for (const auto& ref : map.tiles) {
         const GlassFloor* tile = ref.Get();
         if (!tile || tile->isBreak || tile->holdingCharacters.empty() || SeenSafe(tile)) continue;

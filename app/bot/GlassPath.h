@@ -14,10 +14,14 @@ class HazardMap;
 
 // The way over a glass bridge, chosen as a player can: a tile that shows its cracks or has shattered is never
 // stepped on; the way over is the one with the fewest tiles not yet seen to carry another runner (guesses),
-// then the shortest. The bridge's hops do the walking: forward off a tile hops onto the one ahead, sideways
-// onto the one beside it, so the bot lines up with the chosen column before it walks on.
+// then the shortest. A player who does not read the panes sees neither cracks nor remembers; he guesses. The bridge's
+// hops do the walking: forward off a tile hops onto the one ahead, sideways onto the one beside it, so the bot lines up
+// with the chosen column before it walks on.
 class GlassPath {
 public:
+    // A player who does not read the panes goes by what stands on them and the holes, nothing else.
+    explicit GlassPath(bool readsPanes = true) : readsPanes_(readsPanes) {}
+
     // How a player judges a tile from what he can see.
     enum class Look { Unsafe, Unknown, SeenSafe };
     static Look Judge(const GlassFloor& tile, bool seenHoldingRunner);
@@ -38,8 +42,9 @@ public:
 
 private:
     bool SeenSafe(const GlassFloor* tile) const;
-    Look JudgeSeen(const GlassFloor& tile) const { return Judge(tile, SeenSafe(&tile)); }
+    Look JudgeSeen(const GlassFloor& tile) const;
 
+    bool readsPanes_;
     std::vector<Platform::ObjRef<GlassFloor>> seenSafe_;
 };
 

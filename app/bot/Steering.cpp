@@ -14,12 +14,10 @@ namespace {
 
 constexpr float kHalfLane = 0.75f;     // the runner's half width and a margin
 constexpr float kBladeRadius = 0.5f;   // the blade's deadly sphere
-constexpr float kLook = 4.0f;          // how far ahead lanes are judged
 constexpr float kSolidLook = 3.0f;     // ... for solid things, which a runner can slide along
 constexpr float kLaneStep = 0.5f;
 constexpr int kLaneSteps = 16;         // lanes each side: as far as a track is wide
 constexpr float kWaitLine = 1.2f;      // how far short of a blade's rail a runner waits
-constexpr float kBladeClearance = 1.25f;
 constexpr float kPushReach = 2.5f;
 constexpr float kPushSide = 1.0f;
 constexpr float kPickupReach = 8.0f;
@@ -58,17 +56,18 @@ struct Lane {
     Shut shut = Shut::Closed;
 };
 
-bool Usable(float x, const glm::vec3& p, const HazardMap& map, Shut& shut) {
-    shut = HazardShut(x, p, kLook, map);
+bool Usable(float x, const glm::vec3& p, const HazardMap& map, float look, Shut& shut) {
+    shut = HazardShut(x, p, look, map);
     return shut != Shut::Closed && LaneSense::GoodLane(x, p, kSolidLook);
 }
 
 // The lane to take: straight on when that is open; else the lane kept from before while it is open; else the
 // nearest open lane, nearer the middle first on a tie; else the nearest one shut only for a while.
-std::optional<Lane> ChooseLane(const glm::vec3& p, const HazardMap& map, std::optional<float> kept) {
+std::optional<Lane> ChooseLane(const glm::vec3& p, const HazardMap& map, float look, std::optional<float> kept) {
     Shut shut = Shut::Closed;
-    if (Usable(p.x, p, map, shut) && shut == Shut::Open) return Lane{p.x, shut};
-    if (kept && std::abs(*kept - p.x) <= kLaneStep * kLaneSteps && Usable(*kept, p, map, shut) && shut == Shut::Open)
+    if (Usable(p.x, p, map, look, shut) && shut == Shut::Open) return Lane{p.x, shut};
+    if (kept && std::abs(*kept - p.x) <= kLaneStep * kLaneSteps && Usable(*kept, p, map, look, shut) &&
+        shut == Shut::Open)
         return Lane{*kept, shut};
     std::optional<Lane> timed;
     for (int step = 0; step <= kLaneSteps; ++step) {
@@ -76,7 +75,7 @@ std::optional<Lane> ChooseLane(const glm::vec3& p, const HazardMap& map, std::op
         const float towardsMiddle = p.x > 0.0f ? -off : off;
         for (float candidate : {towardsMiddle, -towardsMiddle}) {
             const float x = p.x + candidate;
-            if (Usable(x, p, map, shut)) {
+            if (Usable(x, p, map, look, shut)) {
                 if (shut == Shut::Open) return Lane{x, shut};
                 if (!timed) timed = Lane{x, shut};
             }
@@ -88,7 +87,7 @@ std::optional<Lane> ChooseLane(const glm::vec3& p, const HazardMap& map, std::op
 
 // A target off the chosen lane worth going for: the nearest within reach and open.
 std::optional<float> Detour(const glm::vec3& p, std::span<const glm::vec3> targets, float reach, float side,
-                            float nearest, const HazardMap& map) {
+                            float nearest, const HazardMap& map, float look) {
     std::optional<float> best;
     float bestDz = reach;
     for (const glm::vec3& t : targets) {
@@ -96,7 +95,7 @@ std::optional<float> Detour(const glm::vec3& p, std::span<const glm::vec3> targe
         if (dz < 0.2f || dz > bestDz || std::abs(t.x - p.x) > side) continue;
         // Never farther from the lane found than the lane search itself would go.
         if (std::abs(t.x - nearest) > side + kLaneStep) continue;
-        if (HazardShut(t.x, p, kLook, map) != Shut::Open || !LaneSense::GoodLane(t.x, p, std::min(dz, kSolidLook)))
+        if (HazardShut(t.x, p, look, map) != Shut::Open || !LaneSense::GoodLane(t.x, p, std::min(dz, kSolidLook)))
             continue;
         best = t.x;
         bestDz = dz;
@@ -142,7 +141,7 @@ bool FenceAhead(float x, const glm::vec3& p, float reach, const HazardMap& map) 
     return false;
 }
 
-bool BladeInTheWay(float x, const glm::vec3& p, float speed, const HazardMap& map) {
+bool BladeInTheWay(float x, const glm::vec3& p, float speed, const HazardMap& map, float clearance) {
     for (const HazardMap::Saw& saw : map.saws) {
         if (!Moving(saw)) continue;
         const Band band = SweptBand(saw);
@@ -163,7 +162,7 @@ bool BladeInTheWay(float x, const glm::vec3& p, float speed, const HazardMap& ma
             for (float t = 0.0f; t <= crossing; t += 0.05f) {
                 const glm::vec3 blade = BladeAt(saw, bladeSpeed, signs[way], t);
                 const glm::vec2 runner{x, p.z + speed * t};
-                if (glm::distance(glm::vec2(blade.x, blade.z), runner) < kBladeClearance) return true;
+                if (glm::distance(glm::vec2(blade.x, blade.z), runner) < clearance) return true;
             }
     }
     return false;
@@ -172,7 +171,7 @@ bool BladeInTheWay(float x, const glm::vec3& p, float speed, const HazardMap& ma
 std::optional<glm::vec2> Pilot::Steer(const RunnerView& runner, const HazardMap& map,
                                       std::span<const glm::vec3> pushTargets, std::span<const glm::vec3> pickups) {
     const glm::vec3& p = runner.position;
-    const std::optional<Lane> lane = ChooseLane(p, map, lane_);
+    const std::optional<Lane> lane = ChooseLane(p, map, look_, lane_);
     lane_.reset();
     if (!lane) {
         // Shut everywhere: a lit fence across the whole way is waited for; anything else is met straight on.
@@ -183,8 +182,8 @@ std::optional<glm::vec2> Pilot::Steer(const RunnerView& runner, const HazardMap&
     bool detour = false;
     if (lane->shut == Shut::Open) {
         std::optional<float> chase;
-        if (runner.pushReady) chase = Detour(p, pushTargets, kPushReach, kPushSide, lane->x, map);
-        if (!chase) chase = Detour(p, pickups, kPickupReach, kPickupSide, lane->x, map);
+        if (runner.pushReady) chase = Detour(p, pushTargets, kPushReach, kPushSide, lane->x, map, look_);
+        if (!chase) chase = Detour(p, pickups, kPickupReach, kPickupSide, lane->x, map, look_);
         if (chase) {
             target = *chase;
             detour = true;
@@ -192,7 +191,8 @@ std::optional<glm::vec2> Pilot::Steer(const RunnerView& runner, const HazardMap&
     }
     const float dx = target - p.x;
     if (std::abs(lane->x - p.x) > 1e-3f) lane_ = lane->x;
-    if (lane->shut == Shut::Timed && std::abs(dx) < kLaneStep && BladeInTheWay(p.x, p, runner.speed, map))
+    if (lane->shut == Shut::Timed && std::abs(dx) < kLaneStep &&
+        BladeInTheWay(p.x, p, runner.speed, map, bladeClearance_))
         return std::nullopt;
     // Drift back towards the middle when the way ahead is clear.
     if (!detour && std::abs(dx) < 1e-3f) return glm::normalize(glm::vec2(std::clamp(-p.x * 0.1f, -0.2f, 0.2f), 1.0f));

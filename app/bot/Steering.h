@@ -5,6 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/bot/BotSkill.h"
+
 namespace Doll {
 
 class HazardMap;
@@ -32,12 +34,18 @@ bool FenceAhead(float x, const glm::vec3& runner, float reach, const HazardMap& 
 
 // Whether a runner going straight on in lane x at `speed` would meet a moving blade in the next moments; a
 // runner already under the rail goes on (stopping there is worse).
-bool BladeInTheWay(float x, const glm::vec3& runner, float speed, const HazardMap& map);
+// `clearance` is how near the blade may come to the runner's path.
+bool BladeInTheWay(float x, const glm::vec3& runner, float speed, const HazardMap& map,
+                   float clearance = BotSkill::Expert().bladeClearance);
 
 // One runner's steering from frame to frame. It keeps to a lane it chose while that stays open, so that it
 // does not swing between two lanes equally near (one either side of a blade straight ahead).
 class Pilot {
 public:
+    // Fences and blades seen as far ahead, and blades passed as close, as `skill` does.
+    explicit Pilot(const BotSkill& skill = BotSkill::Expert())
+        : look_(skill.hazardLook), bladeClearance_(skill.bladeClearance) {}
+
     // The joystick value, or none to stand still (a blade to let by, a lit fence to wait for). `pushTargets`
     // are live NPCs' positions, `pickups` the boosters still on the course.
     std::optional<glm::vec2> Steer(const RunnerView& runner, const HazardMap& map,
@@ -47,6 +55,8 @@ public:
     void Reset() { lane_.reset(); }
 
 private:
+    float look_;
+    float bladeClearance_;
     std::optional<float> lane_;
 };
 

@@ -91,15 +91,19 @@ void BuildGameScene(Scene& scene) {
 
 }  // namespace
 
-void RegisterGameScenes(Platform::World& world, const Tamsort::ServiceSettings& services) {
-    Tamsort::RegisterServiceTemplates(world.templates(), services);
+void RegisterCourseAndPieceTemplates(Platform::TemplateStore& store) {
     // Every designed level, base level and course module read with the level databases (the piece kinds are
     // registered before any content is read, at start-up).
     (void)GameData::Shared();
-    RegisterCourseTemplates(world.templates());
-    RegisterRunnerTemplates(world.templates());
-    RegisterHazardTemplates(world.templates());
-    RegisterStationTemplates(world.templates());
+    RegisterCourseTemplates(store);
+    RegisterRunnerTemplates(store);
+    RegisterHazardTemplates(store);
+    RegisterStationTemplates(store);
+}
+
+void RegisterGameScenes(Platform::World& world, const Tamsort::ServiceSettings& services) {
+    Tamsort::RegisterServiceTemplates(world.templates(), services);
+    RegisterCourseAndPieceTemplates(world.templates());
     world.RegisterScene(Scenes::LoadScene, "LoadScene", BuildStartupScene);
     world.RegisterScene(Scenes::Gameplay_1, "Gameplay_1", BuildGameScene);
 }

@@ -14,6 +14,17 @@ using Tamsort::Core::Runtime::EventManager;
 using Tamsort::RemoteConfig::RemoteConfigManager;
 using Tamsort::RemoteConfig::RemoteConfigParameters;
 
+namespace {
+
+std::optional<int>& StartLevel() {
+    static std::optional<int> level;
+    return level;
+}
+
+}  // namespace
+
+void GameManager::SetStartLevel(std::optional<int> level) { StartLevel() = level; }
+
 void GameManager::Init() {
     const GameData& data = GameData::Shared();
     config = data.config;
@@ -39,6 +50,7 @@ void GameManager::Init() {
     content.dailyReward = &dailyRewardData;
     PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits, content);
     PlayerProfile->LoadData();
+    if (StartLevel()) PlayerProfile->PlayFrom(*StartLevel());
     luckyRoll = std::make_unique<Doll::LuckyRoll>(PlayerProfile->luckyRollProfile, luckyRollData, skinCollection,
                                                   *ProcessManager);
     luckyRoll->Init(PlayerProfile->LastOnlineTimeInSecs, Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond());

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "core/process/ProcessManager.h"
 #include "core/singleton/Singleton.h"
@@ -40,6 +41,10 @@ public:
     // The lucky roll's rules over the profile's saved state (after ProcessManager: destroyed before it).
     std::unique_ptr<Doll::LuckyRoll> luckyRoll;
     std::unique_ptr<Doll::LuckySpin> luckySpin;
+
+    // The level every GameManager made from now on starts its session at instead of the saved one (a designer's
+    // or the bot's choice; the saved level is kept); none for the saved level.
+    static void SetStartLevel(std::optional<int> level);
 
     // Copies the remote values into config and picks the level, NPC-rate and colour databases.
     void LoadDataByRemoteConfig();

@@ -10,7 +10,9 @@
 namespace Doll {
 
 void TutorChecker::Start() {
-    if (GameManager::Instance()->PlayerProfile->TutorialProfile.GetTutorProccess(type, false))
+    // A course shown without the game (the level preview) has no player whose tutorial it could be.
+    const GameManager* gm = GameManager::Instance();
+    if (gm && gm->PlayerProfile && gm->PlayerProfile->TutorialProfile.GetTutorProccess(type, false))
         gameObject()->SetActive(false);
 }
 

@@ -64,6 +64,7 @@ void WriteSkinList(const char* ownedKey, const char* videoKey, const std::vector
 void PlayerProfile::LoadData() {
     const ProfileLimits& l = limits_;
     level = ReadClamped(Keys::Level, 0, 0, kMaxLevel);
+    keptLevel_.reset();
     gold = ReadClamped(Keys::gold, 10, 0, kMostInt);
     isSetNewName = ReadInt(Keys::is_set_new_name, 0) != 0;
     playerFlag = ReadChecked(Keys::player_flag, 0, [&](int v) { return v >= 0 && v < l.flagCount; });
@@ -93,7 +94,7 @@ void PlayerProfile::LoadData() {
 }
 
 void PlayerProfile::SaveData() {
-    PlayerPrefs::SetInt(Keys::Level, level);
+    PlayerPrefs::SetInt(Keys::Level, keptLevel_.value_or(level));
     PlayerPrefs::SetInt(Keys::gold, gold);
     PlayerPrefs::SetInt(Keys::is_set_new_name, isSetNewName ? 1 : 0);
     PlayerPrefs::SetInt(Keys::player_flag, playerFlag);
@@ -127,6 +128,11 @@ void PlayerProfile::ChangedGold(int value) {
 }
 
 void PlayerProfile::AdvanceLevel() { level = std::min(level, kMaxLevel - 1) + 1; }
+
+void PlayerProfile::PlayFrom(int startLevel) {
+    if (!keptLevel_) keptLevel_ = level;
+    level = std::clamp(startLevel, 0, kMaxLevel);
+}
 
 std::vector<int>& PlayerProfile::OwnedList(SkinType type) {
     return type == SkinType::Hat ? hats : type == SkinType::Body ? bodys : pets;

@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     void ChangedGold(int value);
     // On to the next level; the last one, kMaxLevel, stays.
     void AdvanceLevel();
+    // This session plays from `startLevel` (clamped to the levels there are) and goes on from there in memory;
+    // SaveData keeps writing the level that was saved before.
+    void PlayFrom(int startLevel);
     // Marks the skin owned, redraws the daily-reward days that offered it, pays `gold`, wears it, draws a new
     // lucky-roll target if it was one, and saves. An index the lists do not have changes nothing (logged).
     void UnlockSkin(SkinType skinType, int index, int gold);
@@ -100,6 +104,7 @@ public:
 private:
     ProfileLimits limits_;
     ProfileContent content_;
+    std::optional<int> keptLevel_;  // the saved level while a session plays from another
 };
 
 }  // namespace Doll

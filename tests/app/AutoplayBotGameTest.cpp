@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,9 +48,10 @@ protected:
         Game().LoadGame();
         ASSERT_TRUE(StepUntilLevelLoaded());
     }
-    Autoplay& AddBot(int runs) {
+    Autoplay& AddBot(int runs, const BotSkill& skill = BotSkill::Expert()) {
         Autoplay::Settings settings;
         settings.runs = runs;
+        settings.skill = skill;
         settings.report = [this](const RunReport& r) { reports.push_back(r); };
         return engine_->AddSystem<Autoplay>(*engine_, std::move(settings));
     }
@@ -70,6 +72,37 @@ protected:
 
     std::vector<RunReport> reports;
 };
+
+static size_t DesignedLevels() { return GameData::Shared().dataCollection.GetLevelDatabase(0).levels.size(); }
+
+// Each designed level on its own, one test each so that they run side by side: the expert wins it at its first
+// run (a revive is part of the run).
+class DesignedLevel : public AutoplayBotGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DesignedLevel, IsWonByTheExpertAtItsFirstRun) {
+    const int level = GetParam();
+    ASSERT_LT(static_cast<size_t>(level), DesignedLevels());
+    PlayLevel(level);
+    AddBot(1);
+    ASSERT_TRUE(StepUntilReports(1, 60 * 150));
+    EXPECT_EQ(reports[0].level, level);
+    EXPECT_TRUE(reports[0].win) << reports[0].ToJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOne, DesignedLevel, ::testing::Range(0, 30));
+
+TEST(DesignedLevels, AreThirty) { EXPECT_EQ(DesignedLevels(), 30u); }
+
+// The last levels are made for players who have learnt the game: a first-timer does not get through them all.
+TEST_F(AutoplayBotGame, TheNoviceLosesOnTheLastDesignedLevels) {
+    const int last = static_cast<int>(DesignedLevels()) - 1;
+    PlayLevel(last - 3);
+    AddBot(4, BotSkill::Novice());
+    ASSERT_TRUE(StepUntilReports(4, 60 * 150 * 4));
+    EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [](const RunReport& r) { return !r.win; }))
+        << reports.back().ToJson();
+    for (const RunReport& r : reports) EXPECT_GE(r.level, last - 3) << r.ToJson();
+}
 
 TEST_F(AutoplayBotGame, SurvivesTheDollLevelStandingStillWheneverSheLooksAtIt) {
     PlayLevel(2);
@@ -191,7 +224,7 @@ TEST_F(AutoplayBotGame, AWinIsClaimedTripledThroughTheVideoAndGoesOnToTheNextLev
 // The cookie is cut through the same finger a player has: the bot slides it over the standing Out fragments
 // as the camera shows them, and never touches the shape.
 TEST_F(AutoplayBotGame, ClearsTheCookieBehindTheGateItRunsIntoThroughTheTouchScreen) {
-    PlayLevel(7);
+    PlayLevel(8);
     std::vector<CakeController*> stations =
         Game().currentLevel->gameObject()->GetComponentsInChildren<CakeController>();
     ASSERT_EQ(stations.size(), 1u);

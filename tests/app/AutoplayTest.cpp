@@ -12,6 +12,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SqliteQuery.h"
 
 using DollTest::ProcessRunner;
 using DollTest::TempDir;
@@ -80,6 +81,24 @@ TEST(AutoplayProgram, PlaysTheRunsItIsAskedForAndPrintsOneLinePerRun) {
             EXPECT_EQ(json["rank"].get<int>(), 0);
             EXPECT_EQ(json["gold"].get<int>(), 0);
         }
+    }
+}
+
+// --level plays the level asked for, and on from it after a win, but the saved level stays where it was.
+TEST(AutoplayProgram, StartsAtTheLevelAskedForAndLeavesTheSavedLevelAsItWas) {
+    TempDir data;
+    for (const char* skill : {"expert", "novice"}) {
+        SCOPED_TRACE(skill);
+        auto r = ProcessRunner().Run({"--headless", "--autoplay", "--skill", skill, "--level", "3", "--levels", "1",
+                                      "--seed", "4", "--data-dir", data.path().string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 1u) << r.out;
+        EXPECT_EQ(nlohmann::json::parse(lines[0])["level"].get<int>(), 3) << lines[0];
+        const auto saved =
+            DollTest::QuerySqlite(data.path() / "prefs.sqlite3", "SELECT value FROM prefs WHERE key = 'level'");
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0][0], "0");
     }
 }
 

@@ -89,8 +89,20 @@ TEST(AppProgram, FaultyContentStopsStartUpNamingTheFileAndField) {
 
 TEST(AppProgram, BadCommandLineGivesAClearMessageAndExitCodeTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames", "abc"}, {"--frames", "-3"}, {"--bogus"}, {"--log-level", "loud"},
-        {"--seed", "x"},     {"--data-dir", ""}, {"--headless", "--offscreen"},
+        {"--frames", "abc"},
+        {"--frames", "-3"},
+        {"--bogus"},
+        {"--log-level", "loud"},
+        {"--seed", "x"},
+        {"--data-dir", ""},
+        {"--headless", "--offscreen"},
+        {"--skill", "novice"},
+        {"--autoplay", "--skill", "clumsy"},
+        {"--level", "-1"},
+        {"--level", "two"},
+        {"--preview", "1", "--headless"},
+        {"--preview", "1", "--autoplay"},
+        {"--preview", "1", "--level", "2"},
     };
     for (const auto& args : cases) {
         auto r = ProcessRunner().Run(args);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/GameData.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/SqliteQuery.h"
 
@@ -115,6 +116,39 @@ TEST(AppScreenshot, APictureThatCannotBeWrittenExitsNonZeroWithTheReason) {
             << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "absent"));
+}
+
+// The preview of each designed level: a full picture, not blank, and each course unlike every other.
+TEST(AppScreenshot, ThePreviewPicturesEachDesignedLevelFromAbove) {
+    TempDir dir;
+    const size_t levels = Doll::GameData::Shared().dataCollection.GetLevelDatabase(0).levels.size();
+    std::set<std::vector<unsigned char>> seen;
+    for (size_t level = 0; level < levels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const auto file = dir.path() / ("level" + std::to_string(level) + ".png");
+        auto r = ProcessRunner()
+                     .Env("SDL_VIDEODRIVER", "offscreen")
+                     .Run({"--preview", std::to_string(level), "--screenshot", file.string(), "--data-dir",
+                           (dir.path() / "data").string()});
+        if (r.exitCode != 0 && r.err.find("cannot") != std::string::npos)
+            GTEST_SKIP() << "no offscreen GL on this machine: " << r.err;
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err.find("[E]"), std::string::npos) << r.err;
+        int w = 0, h = 0, n = 0;
+        unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 3);
+        ASSERT_NE(pixels, nullptr) << "not a readable PNG";
+        EXPECT_EQ(w, 540);
+        EXPECT_EQ(h, 960);
+        const std::vector<unsigned char> picture(pixels, pixels + static_cast<size_t>(w) * h * 3);
+        stbi_image_free(pixels);
+        std::set<std::vector<unsigned char>> rows;  // the course runs up the picture: its rows are many
+        for (int y = 0; y < h; y += 8) rows.insert({picture.begin() + y * w * 3, picture.begin() + (y + 1) * w * 3});
+        EXPECT_GT(rows.size(), 40u);
+        EXPECT_TRUE(seen.insert(picture).second) << "the same picture as another level's";
+    }
+    const auto r = ProcessRunner().Run({"--preview", std::to_string(levels), "--screenshot", "x.png"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--preview: " + std::to_string(levels) + " is no designed level"), std::string::npos) << r.err;
 }
 
 TEST(AppScreenshot, ScreenshotOptionsAreCheckedUpFront) {

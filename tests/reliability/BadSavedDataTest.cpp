@@ -18,7 +18,7 @@ namespace {
 // The player's saved state the damage is done to: a worn hat, a name, gold, and a level past the designed ones,
 // so that the game builds its course from the stored modules. Filler rows make the file several pages long.
 const std::map<std::string, std::string> kSaved = {
-    {"gold", "555"}, {"p_name", "Mina"}, {"level", "14"}, {"hat", "2"}, {"is_set_new_name", "1"},
+    {"gold", "555"}, {"p_name", "Mina"}, {"level", "34"}, {"hat", "2"}, {"is_set_new_name", "1"},
 };
 constexpr int kFillerRows = 300;
 

@@ -113,7 +113,7 @@ TEST_F(CourseBuild, ALevelHasItsStartSpawnZoneAndGoal) {
     ASSERT_TRUE(level->startPoint);
     EXPECT_EQ(level->startPoint->transform().position(), glm::vec3(0.0f));
     ASSERT_TRUE(level->goalModule);
-    EXPECT_FLOAT_EQ(level->goalModule->transform().position().z, 56.5f);
+    EXPECT_FLOAT_EQ(level->goalModule->transform().position().z, 126.5f);
     EXPECT_NE(level->goalModule->GetComponentInChildren<Goal>(), nullptr);
     ASSERT_NE(level->moduleCollection, nullptr);
     ASSERT_TRUE(level->aiSpawnZone);

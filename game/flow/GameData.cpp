@@ -29,6 +29,8 @@ GameData GameData::Load() {
     d.names = ReadAsset<NameData>("names.json");
     d.skinCollection = ReadAsset<SkinCollection>("skins.json");
     d.dailyRewardData = ReadAsset<DailyRewardData>("daily_reward.json");
+    d.dailyChallengeData = ReadAsset<DailyChallengeData>("daily_challenge.json");
+    d.leaderBoardData = ReadAsset<LeaderBoardData>("leader_board.json");
     return d;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include "game/flow/DataCollection.h"
 #include "model/data/Config.h"
+#include "model/data/DailyChallengeData.h"
 #include "model/data/DailyRewardData.h"
 #include "model/data/GoldRewardData.h"
+#include "model/data/LeaderBoardData.h"
 #include "model/data/NameData.h"
 #include "model/data/SkinCollection.h"
 #include "model/data/SpriteCollection.h"
@@ -18,6 +20,8 @@ struct GameData {
     NameData names;
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
+    DailyChallengeData dailyChallengeData;
+    LeaderBoardData leaderBoardData;
 
     // Reads every asset; a content fault throws ContentError naming the file and field.
     static GameData Load();

@@ -22,6 +22,8 @@ void GameManager::Init() {
     names = data.names;
     skinCollection = data.skinCollection;
     dailyRewardData = data.dailyRewardData;
+    dailyChallengeData = data.dailyChallengeData;
+    leaderBoardData = data.leaderBoardData;
     levelDatabase = &dataCollection.GetLevelDatabase(0);
     colorDatabase = &dataCollection.GetColorDatabase(0);
     dataRateNPC = &dataCollection.GetRateNPCDatabases(0);
@@ -33,6 +35,8 @@ void GameManager::Init() {
     ProfileContent content;
     content.skins = &skinCollection;
     content.dailyReward = &dailyRewardData;
+    content.dailyChallenge = &dailyChallengeData;
+    content.rankStart = leaderBoardData.rankStart;
     PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits, content);
     PlayerProfile->LoadData();
 }
@@ -66,7 +70,11 @@ void GameManager::LoadDataByRemoteConfig() {
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus && PlayerProfile) PlayerProfile->SaveData();
+    if (!PlayerProfile) return;
+    if (hasFocus)
+        PlayerProfile->ReadDailyAgain();
+    else
+        PlayerProfile->SaveData();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -23,6 +23,8 @@ public:
     NameData names;
     SkinCollection skinCollection;
     DailyRewardData dailyRewardData;
+    DailyChallengeData dailyChallengeData;
+    LeaderBoardData leaderBoardData;
     // Chosen at start-up from remote configuration.
     const LevelDatabase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;

@@ -73,8 +73,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->check(WholeNumberFrom<int>(1))
         ->needs(app.get_option("--autoplay"));
     app.add_option("--screen", out.screen,
-                   "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, tug or marbles")
-        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles"}))
+                   "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, tug, "
+                   "marbles, daily, challenge or leaderboard")
+        ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "daily",
+                               "challenge", "leaderboard"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"));
     app.add_flag("--stats", out.stats,

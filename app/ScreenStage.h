@@ -15,12 +15,14 @@ class TugController;
 // Drives the game to one screen with a run staged for it, for looking at it straight away (--screen): a new
 // player's rename screen, the home screen, the in-run header a moment into a run, the win or lose screen at
 // the end of one, the cookie game behind a gate half cut, a tug of war a moment into the pull, or the
-// first marble on its way to the hole. On the way past it, the rename screen is confirmed
+// first marble on its way to the hole; the daily reward or the daily challenges of a player a few days in, or
+// the star board once a second place has climbed it. On the way past it, the rename screen is confirmed
 // with its defaults. It acts at the end of each frame.
 class ScreenStage : public Platform::EngineSystem {
 public:
-    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles };
-    // "rename", "home", "ingame", "win", "lose", "cookie", "tug" or "marbles".
+    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Daily, Challenge, Leaderboard };
+    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "daily", "challenge" or
+    // "leaderboard".
     static std::optional<Screen> Parse(std::string_view name);
 
     explicit ScreenStage(Screen screen) : screen_(screen) {}
@@ -31,7 +33,7 @@ public:
     std::optional<uint64_t> shownAtFrame() const { return shownAt_; }
 
 private:
-    enum class Phase { WaitLevel, Running, Ending, Cutting, Pulling, Throwing, Settling, Shown };
+    enum class Phase { WaitLevel, Running, Ending, Cutting, Pulling, Throwing, Climbing, Settling, Shown };
 
     // A cookie station in front of the runner, and the runner into its star gate.
     void OpenCookie();
@@ -45,6 +47,8 @@ private:
     void OpenMarbles();
     // The first marble thrown and in flight: true then.
     bool ThrowMarble();
+    // The daily reward or challenge panel opened over the home screen, staged.
+    void OpenDaily();
 
     Screen screen_;
     Phase phase_ = Phase::WaitLevel;

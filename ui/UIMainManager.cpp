@@ -74,9 +74,8 @@ void UIMainManager::Init() {
     Platform::Transform& screens = Kit::Canvas(transform(), "ScreenCanvas", kScreenOrder)->transform();
     homeCanvas = HomeCanvas::Create(screens);
     SkinCanvas = ComingSoonCanvas::Create(screens, "SkinCanvas", "SKINS", Icon::Shirt, false);
-    DailyRewardCanvas = ComingSoonCanvas::Create(screens, "DailyRewardCanvas", "DAILY REWARD", Icon::Gift, true);
-    dailyChallengeCanvas =
-        ComingSoonCanvas::Create(screens, "DailyChallengeCanvas", "DAILY CHALLENGE", Icon::Target, true);
+    DailyRewardCanvas = DailyRewardPanel::Create(screens);
+    dailyChallengeCanvas = DailyChallengeCanvas::Create(screens);
     luckySpinPanel = ComingSoonCanvas::Create(screens, "LuckySpinPanel", "LUCKY SPIN", Icon::Wheel, true);
     luckyRollPanel = ComingSoonCanvas::Create(screens, "LuckyRollPanel", "LUCKY ROLL", Icon::Dice, false);
     leaderBoardCanvas = LeaderBoardCanvas::Create(screens);

@@ -4,6 +4,8 @@
 #include "core/singleton/Singleton.h"
 #include "game/flow/ViewEvents.h"
 #include "platform/scene/ObjRef.h"
+#include "ui/daily/DailyChallengeCanvas.h"
+#include "ui/daily/DailyRewardPanel.h"
 #include "ui/end/EndGameCanvas.h"
 #include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeCanvas.h"
@@ -32,8 +34,8 @@ namespace Doll {
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
 // The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
-// the marbles game's have; the skin shop, daily reward, daily challenge, lucky spin and lucky roll open a "coming
-// soon" panel until their features fill it.
+// the marbles game's have; the skin shop, lucky spin and lucky roll open a "coming soon" panel until their
+// features fill it.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
     // Makes a dimming background for the panel framework's queue.
@@ -44,8 +46,8 @@ public:
     IngameCanvas* ingameCanvas = nullptr;
     CountPlayerCanvas* countPlayerCanvas = nullptr;
     ComingSoonCanvas* SkinCanvas = nullptr;
-    ComingSoonCanvas* DailyRewardCanvas = nullptr;
-    ComingSoonCanvas* dailyChallengeCanvas = nullptr;
+    DailyRewardPanel* DailyRewardCanvas = nullptr;
+    DailyChallengeCanvas* dailyChallengeCanvas = nullptr;
     LeaderBoardCanvas* leaderBoardCanvas = nullptr;
     Doll::PopUpCanvas* PopUpCanvas = nullptr;
     Doll::ComboCanvas* ComboCanvas = nullptr;

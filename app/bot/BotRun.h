@@ -84,6 +84,7 @@ private:
     int goldAtEnd_ = 0;
     int baseGold_ = 0;
     float endDelay_ = 0.0f;
+    int boardVisitsAtEnd_ = 0;
 };
 
 }  // namespace Doll

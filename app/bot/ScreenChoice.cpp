@@ -5,6 +5,7 @@
 #include "app/bot/ScreenTapper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/UiButton.h"
 #include "ui/UIMainManager.h"
 #include "ui/end/LosePanel.h"
 #include "ui/end/WinPanel.h"
@@ -40,6 +41,22 @@ std::optional<ScreenPress> EndScreenPress(const EndGameCanvas& end, const Screen
     return std::nullopt;
 }
 
+// The daily panels: what is claimable is claimed, then the panel is closed.
+std::optional<ScreenPress> DailyPress(const UIMainManager& ui) {
+    DailyRewardPanel* daily = ui.DailyRewardCanvas;
+    if (auto press = PressOn(daily, "Claim", What::Claim, [daily] { daily->OnClaimClick(); })) return press;
+    if (auto press = PressOn(daily, "Close", What::Close, [daily] { daily->OnClose(); })) return press;
+    DailyChallengeCanvas* challenges = ui.dailyChallengeCanvas;
+    if (challenges && challenges->IsVisible())
+        for (const DailyChallengeItem& row : challenges->dailyChallengeItem)
+            if (Platform::UiButton* claim = row.btnClaim.Get();
+                claim && claim->interactable && claim->gameObject()->activeInHierarchy())
+                return ScreenPress{What::Claim, claim->gameObject(), [challenges, id = row.id] {
+                                       challenges->BtnClaimClick(id);
+                                   }};
+    return PressOn(challenges, "Close", What::Close, [challenges] { challenges->BtnClose(); });
+}
+
 }  // namespace
 
 std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
@@ -49,13 +66,18 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
         return press;
     if (auto press = PressOn(ui->receivePanel, "Claim", What::Close, [r = ui->receivePanel] { r->BtnClaimOnClick(); }))
         return press;
-    for (ComingSoonCanvas* panel : {ui->SkinCanvas, ui->DailyRewardCanvas, ui->dailyChallengeCanvas,
-                                    ui->luckySpinPanel, ui->luckyRollPanel})
+    for (ComingSoonCanvas* panel : {ui->SkinCanvas, ui->luckySpinPanel, ui->luckyRollPanel})
         if (auto press = PressOn(panel, "Close", What::Close, [panel] { panel->BtnClose(); })) return press;
+    if (auto press = DailyPress(*ui)) return press;
     if (auto press = PressOn(ui->leaderBoardCanvas, "Continue", What::Continue,
                              [board = ui->leaderBoardCanvas] { board->Continue(); }))
         return press;
     if (ui->endGameCanvas && ui->endGameCanvas->IsVisible()) return EndScreenPress(*ui->endGameCanvas, wish);
+    // A complete challenge is claimed before the next run.
+    if (HomeCanvas* home = ui->homeCanvas; home && home->IsVisible() && home->notiDailyChallenge &&
+                                           home->notiDailyChallenge->activeInHierarchy())
+        if (auto press = PressOn(home, "BtnDailyChallenge", What::Claim, [home] { home->BtnDailyChallengeClick(); }))
+            return press;
     if (wish.play)
         return PressOn(ui->homeCanvas, "Play", What::Play, [home = ui->homeCanvas] { home->TapToplay(); });
     return std::nullopt;

@@ -28,7 +28,8 @@ struct ScreenPress {
 
 // Looks at the screens from the top down (name entry, the panels that open over the home screen, the
 // top-ten screen, the end screen, the home screen) and answers the button to press; none while nothing
-// asks for a press (a screen still on its way in, a video playing, the race running).
+// asks for a press (a screen still on its way in, a video playing, the race running). What is claimable is
+// claimed: the day's reward and complete challenges (opened from the home screen while its dot shows).
 std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish);
 
 }  // namespace Doll

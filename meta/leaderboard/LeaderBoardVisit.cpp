@@ -105,6 +105,7 @@ StarCollect LeaderBoardVisit::Apply() {
     for (int id : c.overtaken) rivals_[static_cast<size_t>(id)].rank += 1;
     c.rankAfter = board.rank;
     board.GetStarTarget(data_.starUp);
+    goldPaid_ += c.goldPaid;
     if (c.goldPaid > 0) profile_.ChangedGold(c.goldPaid);
     profile_.SaveData();
     return c;

@@ -48,6 +48,8 @@ public:
     int goldRwd() const { return data_.goldRwd; }
     bool collected() const { return collected_; }
     bool doubled() const { return doubled_; }
+    // The gold the star steps of this visit paid, both passes.
+    int goldPaid() const { return goldPaid_; }
 
     // Adds the run's stars to the profile, pays each star step reached, moves the player past every shown rival
     // above with no more stars, and saves; once per visit (later calls change nothing).
@@ -64,6 +66,7 @@ private:
     std::vector<BoardRow> rivals_;
     bool collected_ = false;
     bool doubled_ = false;
+    int goldPaid_ = 0;
 };
 
 }  // namespace Doll

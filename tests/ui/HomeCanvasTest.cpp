@@ -10,17 +10,7 @@ using namespace Doll;
 
 namespace {
 
-class HomeScreen : public DollTest::ScreensFixture {
-protected:
-    HomeCanvas& Home() { return *Ui().homeCanvas; }
-    // The home screen comes in afresh, as after a level load.
-    void ShowHome() {
-        Home().UiElement()->Hide(/*instant=*/true);
-        Home().SetInfo();
-        SettlePanels();
-    }
-    static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
-};
+class HomeScreen : public DollTest::ScreensFixture {};
 
 TEST_F(HomeScreen, FeatureButtonsFollowTheLevelAndTheRemoteSwitches) {
     struct Case {
@@ -88,6 +78,7 @@ TEST_F(HomeScreen, TheSkinPointerShowsAtLevelOneUntilTheSkinButtonIsPressedOnce)
 TEST_F(HomeScreen, AFeatureOpensOnlyOnceItsPressFeedbackHasPlayed) {
     Profile().level = 10;
     GameManager::Instance()->config.IsLuckySpinView = true;
+    GameManager::Instance()->config.isDailyRewardView = false;  // else the day's reward is offered over the screen
     ShowHome();
     ASSERT_TRUE(Shown(Home().btnLuckySpin));
     ASSERT_TRUE(Press(Home().btnLuckySpin.Get()));

@@ -83,6 +83,14 @@ protected:
     }
 
     Doll::UIMainManager& Ui() { return *Doll::UIMainManager::Instance(); }
+    Doll::HomeCanvas& Home() { return *Ui().homeCanvas; }
+    // The home screen comes in afresh, as after a level load.
+    void ShowHome() {
+        Home().UiElement()->Hide(/*instant=*/true);
+        Home().SetInfo();
+        SettlePanels();
+    }
+    static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
     Platform::AdNetwork& Ads() { return engine_->System<Platform::SdkHost>().ads(); }
     Tamsort::Ads::AdManager& AdManager() { return *Tamsort::Ads::AdManager::Instance(); }
     ScreenAnalytics& Tracked() { return *tracker_; }

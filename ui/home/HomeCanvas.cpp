@@ -120,6 +120,8 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
 }
 
 void HomeCanvas::SetInfo() {
+    // A session open over midnight gets the new day here, before the dots read it.
+    GameManager::Instance()->PlayerProfile->CheckDayTurn();
     const int level = StoredLevel();
     SetShown(btskin, level > 0);
     SetShown(tutorialskin, level == 1 && !Platform::PlayerPrefs::HasKey(PreferenceKeys::tutorial_bt_skin));
@@ -160,7 +162,9 @@ void HomeCanvas::LuckyRollSetActive() {
 
 void HomeCanvas::CheckShowDailyReward() {
     DailyRewardSetActive();
-    ShowNotiDailyReward(HomeFeatures::DailyRewardWaiting());
+    const bool waiting = HomeFeatures::DailyRewardWaiting();
+    ShowNotiDailyReward(waiting);
+    if (waiting) UIMainManager::Instance()->DailyRewardCanvas->ShowNextDay();
 }
 
 void HomeCanvas::ShowNotiDailyReward(bool isShow) { SetShown(notiDailyReward, isShow); }
@@ -190,7 +194,7 @@ void HomeCanvas::PressThen(GameObject* button, std::function<void()> action) {
 }
 
 void HomeCanvas::DailyRewardOnClick() {
-    PressThen(btnDailyReward.Get(), [] { UIMainManager::Instance()->DailyRewardCanvas->Open(); });
+    PressThen(btnDailyReward.Get(), [] { UIMainManager::Instance()->DailyRewardCanvas->OnHomeButton(); });
 }
 
 void HomeCanvas::BtnDailyChallengeClick() { UIMainManager::Instance()->dailyChallengeCanvas->Open(); }

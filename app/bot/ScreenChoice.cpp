@@ -51,9 +51,8 @@ std::optional<ScreenPress> DailyPress(const UIMainManager& ui) {
         for (const DailyChallengeItem& row : challenges->dailyChallengeItem)
             if (Platform::UiButton* claim = row.btnClaim.Get();
                 claim && claim->interactable && claim->gameObject()->activeInHierarchy())
-                return ScreenPress{What::Claim, claim->gameObject(), [challenges, id = row.id] {
-                                       challenges->BtnClaimClick(id);
-                                   }};
+                return ScreenPress{What::Claim, claim->gameObject(),
+                                   [challenges, id = row.id] { challenges->BtnClaimClick(id); }};
     return PressOn(challenges, "Close", What::Close, [challenges] { challenges->BtnClose(); });
 }
 
@@ -74,8 +73,8 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
         return press;
     if (ui->endGameCanvas && ui->endGameCanvas->IsVisible()) return EndScreenPress(*ui->endGameCanvas, wish);
     // A complete challenge is claimed before the next run.
-    if (HomeCanvas* home = ui->homeCanvas; home && home->IsVisible() && home->notiDailyChallenge &&
-                                           home->notiDailyChallenge->activeInHierarchy())
+    if (HomeCanvas* home = ui->homeCanvas;
+        home && home->IsVisible() && home->notiDailyChallenge && home->notiDailyChallenge->activeInHierarchy())
         if (auto press = PressOn(home, "BtnDailyChallenge", What::Claim, [home] { home->BtnDailyChallengeClick(); }))
             return press;
     if (wish.play)

@@ -24,9 +24,11 @@ std::vector<T> Distinct(std::vector<T> all, const T& avoid, int count) {
     Shuffle(all);
     std::vector<T> picked;
     for (const T& v : all)
-        if (static_cast<int>(picked.size()) < count && v != avoid && std::find(picked.begin(), picked.end(), v) == picked.end())
+        if (static_cast<int>(picked.size()) < count && v != avoid &&
+            std::find(picked.begin(), picked.end(), v) == picked.end())
             picked.push_back(v);
-    for (size_t i = 0; static_cast<int>(picked.size()) < count && !all.empty(); ++i) picked.push_back(all[i % all.size()]);
+    for (size_t i = 0; static_cast<int>(picked.size()) < count && !all.empty(); ++i)
+        picked.push_back(all[i % all.size()]);
     return picked;
 }
 

@@ -21,8 +21,8 @@ struct BoardRow {
 struct StarCollect {
     int starsBefore = 0, starsAfter = 0;
     int rankBefore = 1, rankAfter = 1;
-    int goldPaid = 0;             // goldRwd for every star step reached
-    std::vector<int> overtaken;   // rival indices, in list order
+    int goldPaid = 0;            // goldRwd for every star step reached
+    std::vector<int> overtaken;  // rival indices, in list order
 };
 
 // Stars a finishing place earns: 3 for first, 2 for places 2 to 5, 1 for 6 to 10, none otherwise.

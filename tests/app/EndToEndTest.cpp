@@ -90,7 +90,8 @@ int DailyGoldPaid(const std::map<std::string, std::string>& prefs) {
     int gold = 0;
     const int claimDay = SavedInt(prefs, Keys::DAILY_REWARD_CLAIM_DAY);
     const int claimedToday = SavedInt(prefs, Keys::DAILY_REWARD_DAY_CLAIMED) == 1 ? 1 : 0;
-    const std::vector<int> types = SavedList(prefs, Keys::Lst_Claimed_Type), nums = SavedList(prefs, Keys::Lst_Claimed_Num);
+    const std::vector<int> types = SavedList(prefs, Keys::Lst_Claimed_Type),
+                           nums = SavedList(prefs, Keys::Lst_Claimed_Num);
     for (int d = 0; d < claimDay + claimedToday && d < static_cast<int>(types.size()); ++d) {
         const auto type = static_cast<Doll::RewardItemType>(types[static_cast<size_t>(d)]);
         if (type == Doll::RewardItemType::Gold || type == Doll::RewardItemType::GoldReplace)

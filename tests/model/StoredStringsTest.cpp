@@ -409,8 +409,7 @@ TEST(StoredStrings, ASavedProfileReadsAndWritesTheGoldenRows) {
     } backToMemory;
     // The day before the saved next-day time: a save keeps it as it is.
     const std::int64_t realNow = Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond();
-    Platform::Clock::SetWallOffset(
-        std::chrono::seconds(*Doll::DayClock::FromText("2079-12-31T12:00:00") - realNow));
+    Platform::Clock::SetWallOffset(std::chrono::seconds(*Doll::DayClock::FromText("2079-12-31T12:00:00") - realNow));
 
     PlayerPrefs::Open(file);
     for (const std::string& line : Section("prefs.file")) {

@@ -36,21 +36,24 @@ constexpr glm::vec2 kWideTile{850, 230};
 DailyRewardItem MakeItem(Platform::Transform& card, int day, glm::vec2 at, glm::vec2 size) {
     DailyRewardItem item;
     const bool wide = size.x > kTile.x;
-    Platform::UiImage* tile = Kit::Card(card, "Day" + std::to_string(day + 1), at, size, Kit::kCentre, UiTheme::CardShade);
+    Platform::UiImage* tile =
+        Kit::Card(card, "Day" + std::to_string(day + 1), at, size, Kit::kCentre, UiTheme::CardShade);
     tile->cornerRadius = 34;
     Platform::Transform& t = tile->transform();
     item.tile = tile;
-    Platform::UiImage* ribbon = Kit::Card(t, "Ribbon", {0, size.y / 2 - 34}, {size.x - 24, 56}, Kit::kCentre,
-                                          UiTheme::Purple);
+    Platform::UiImage* ribbon =
+        Kit::Card(t, "Ribbon", {0, size.y / 2 - 34}, {size.x - 24, 56}, Kit::kCentre, UiTheme::Purple);
     ribbon->cornerRadius = 26;
     item.txtDay = Kit::Text(ribbon->transform(), "Day", {0, 0}, {size.x, 56}, "DAY " + std::to_string(day + 1), 40);
     const glm::vec2 picture = wide ? glm::vec2{-180, -22} : glm::vec2{0, 0};
     item.imgItem = Kit::Picture(t, "Item", picture, wide ? glm::vec2{150, 150} : glm::vec2{130, 130}, "coin");
-    if (wide) Kit::Text(t, "Prize", {140, 0}, {500, 80}, "WEEK PRIZE!", 62, UiTheme::Pink)->outlineColor = UiTheme::PinkDark;
+    if (wide)
+        Kit::Text(t, "Prize", {140, 0}, {500, 80}, "WEEK PRIZE!", 62, UiTheme::Pink)->outlineColor = UiTheme::PinkDark;
     item.txtNumber = Kit::Text(t, "Number", wide ? glm::vec2{140, -70} : glm::vec2{0, -102}, {size.x, 70}, "+0",
                                wide ? 60 : 52, UiTheme::Gold);
     item.txtNumber->outlineColor = UiTheme::GoldDark;
-    Platform::UiImage* sun = Kit::Card(t, "Sun", {0, 0}, size + glm::vec2{16, 16}, Kit::kCentre, Platform::Colors::Clear);
+    Platform::UiImage* sun =
+        Kit::Card(t, "Sun", {0, 0}, size + glm::vec2{16, 16}, Kit::kCentre, Platform::Colors::Clear);
     sun->cornerRadius = 40;
     sun->outlineColor = UiTheme::Gold;
     sun->outlineWidth = 10;
@@ -81,8 +84,8 @@ void SetDay(DailyRewardItem& item, const DailyRewardProfile& daily, int id) {
     const bool skin = type == RewardItemType::Hat || type == RewardItemType::Body;
     const SpriteCollection& sprites = GameManager::Instance()->spriteCollection;
     if (Platform::UiImage* img = item.imgItem.Get())
-        img->texture = PictureTexture(skin ? sprites.GetSkin(type == RewardItemType::Hat ? SkinType::Hat : SkinType::Body, value)
-                                           : "coin");
+        img->texture = PictureTexture(
+            skin ? sprites.GetSkin(type == RewardItemType::Hat ? SkinType::Hat : SkinType::Body, value) : "coin");
     if (Platform::UiLabel* number = item.txtNumber.Get()) {
         number->gameObject()->SetActive(!skin);
         number->SetText("+" + std::to_string(value));

@@ -29,8 +29,8 @@ using Platform::WaitForSecondsRealtime;
 
 namespace {
 
-constexpr float kBoardY = 10.0f;     // the rows' parent, in the card
-constexpr float kTopRowY = 300.0f;   // the first slot, in the board
+constexpr float kBoardY = 10.0f;    // the rows' parent, in the card
+constexpr float kTopRowY = 300.0f;  // the first slot, in the board
 constexpr float kRowStep = 145.0f;
 constexpr float kRowStarX = 330.0f;  // the star icon, in a row
 constexpr float kEarnedY = 465.0f;
@@ -192,8 +192,11 @@ void LeaderBoardCanvas::ResetRewardTarget() {
 void LeaderBoardCanvas::ShowButton(Platform::UiButton* button, float delay) {
     if (!button) return;
     button->interactable = true;
-    Tween::Scale(button->transform(), 1.0f, kMove).SetDelay(delay).SetEase(Platform::Ease::OutBack).SetUpdate(true).SetLink(
-        button->gameObject());
+    Tween::Scale(button->transform(), 1.0f, kMove)
+        .SetDelay(delay)
+        .SetEase(Platform::Ease::OutBack)
+        .SetUpdate(true)
+        .SetLink(button->gameObject());
 }
 
 Platform::Routine LeaderBoardCanvas::CollectStarRoutine(StarCollect c, float firstWait, bool offerX2) {

@@ -93,7 +93,7 @@ TEST_F(GoalFlow, ThePlayersFinishStopsTheCrowdAndEndsTheRunWithTheGoldForHisRank
 // count a top-three place.
 TEST_F(GoalFlow, ThePlayersFinishCountsForTheDaysChallenges) {
     using T = ChallengeItemType;
-    const T steps[] = {T::CompleteLevel, T::FinishTop3, T::PushOneLevel, T::Push,
+    const T steps[] = {T::CompleteLevel,   T::FinishTop3,       T::PushOneLevel,  T::Push,
                        T::CompleteDalgona, T::CompleteTugofWar, T::CompleteMarble};
     DailyChallengeProfile& challenges = Profile().DailyChallengeProfile;
     challenges.Clear();

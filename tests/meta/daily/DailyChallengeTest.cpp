@@ -160,7 +160,8 @@ TEST_F(DailyChallenge, APoolThatCannotMakeADayIsAContentError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Platform::Json list = {entry("CompleteLevel", 3), entry("Push", 5), entry("GotoLevel", 2)};
-        EXPECT_NO_THROW(DailyChallengeData::Read(ContentReader("daily_challenge.json", {{"dailyChallengeInfos", list}})));
+        EXPECT_NO_THROW(
+            DailyChallengeData::Read(ContentReader("daily_challenge.json", {{"dailyChallengeInfos", list}})));
         c.change(list);
         try {
             DailyChallengeData::Read(ContentReader("daily_challenge.json", {{"dailyChallengeInfos", list}}));

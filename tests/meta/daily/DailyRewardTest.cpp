@@ -120,9 +120,11 @@ TEST_F(DailyReward, ADayNoneCanClaimLeavesTheWayOut) {
     // The week's kinds are checked at load: a kind a day cannot pay is refused.
     Platform::Json json = Platform::Json::parse(R"({"DailyRewardInfos": []})");
     for (int d = 0; d < DailyRewardData::kDays; ++d)
-        json["DailyRewardInfos"].push_back(
-            {{"RewardItemType", d == 3 ? "Gems" : "Gold"}, {"gold", 10}, {"numRwdHat", 0}, {"numRwdBody", 0},
-             {"goldReplace", 0}});
+        json["DailyRewardInfos"].push_back({{"RewardItemType", d == 3 ? "Gems" : "Gold"},
+                                            {"gold", 10},
+                                            {"numRwdHat", 0},
+                                            {"numRwdBody", 0},
+                                            {"goldReplace", 0}});
     EXPECT_THROW(DailyRewardData::Read(ContentReader("daily_reward.json", json)), ContentError);
     // Without a week to pay from, the day cannot be claimed (the panel then offers its close button).
     ProfileContent none;

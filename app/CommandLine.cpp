@@ -86,9 +86,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->excludes(app.get_option("--level"));
     app.add_option("--screen", out.screen,
                    "Open the game at one screen with a run staged for it: rename, home, ingame, win, lose, cookie, "
-                   "tug, marbles, settings, roll, skins, spin or hammer")
+                   "tug, marbles, settings, roll, skins, spin, hammer, daily, challenge or leaderboard")
         ->check(CLI::IsMember({"rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll",
-                               "skins", "spin", "hammer"}))
+                               "skins", "spin", "hammer", "daily", "challenge", "leaderboard"}))
         ->excludes(app.get_option("--demo"))
         ->excludes(app.get_option("--autoplay"))
         ->excludes(app.get_option("--preview"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DailyStage.h"
 #include "app/bot/CookieCutter.h"
 #include "game/course/PieceKit.h"
 #include "game/flow/GameController.h"
@@ -31,6 +32,9 @@ namespace {
 // machine (a sanitized build on two cores) still sees the animations to their end.
 constexpr double kRunSeconds = 1.5;
 constexpr double kSettleSeconds = 1.6;
+// The board's stars fly, the climb ends and its buttons are up by then.
+constexpr double kBoardClimbSeconds = 6.5;
+constexpr int kStagedBoardRank = 2;
 // What the staged run brings to its end screen.
 constexpr int kStagedGold = 60;
 constexpr int kStagedKills = 3;
@@ -78,6 +82,9 @@ std::optional<ScreenStage::Screen> ScreenStage::Parse(std::string_view name) {
     if (name == "roll") return Screen::Roll;
     if (name == "spin") return Screen::Spin;
     if (name == "hammer") return Screen::Hammer;
+    if (name == "daily") return Screen::Daily;
+    if (name == "challenge") return Screen::Challenge;
+    if (name == "leaderboard") return Screen::Leaderboard;
     return std::nullopt;
 }
 
@@ -124,6 +131,11 @@ void ScreenStage::EndFrame() {
                 next(Phase::Spinning);
                 return;
             }
+            if (screen_ == Screen::Daily || screen_ == Screen::Challenge) {
+                OpenDaily();
+                next(Phase::Ending);
+                return;
+            }
             ui->homeCanvas->TapToplay();
             next(Phase::Running);
             return;
@@ -148,12 +160,20 @@ void ScreenStage::EndFrame() {
                 next(Phase::Pulling);
                 return;
             }
+            if (screen_ == Screen::Leaderboard) {
+                DailyStage::Standing(*GameManager::Instance()->PlayerProfile);
+                game->EndGame(true, kStagedGold, 0.0f, kStagedBoardRank);
+                next(Phase::Climbing);
+                return;
+            }
             if (game->player) game->player->playerinfo.numberNPCKilled = kStagedKills;
             game->EndGame(screen_ != Screen::Lose, screen_ != Screen::Lose ? kStagedGold : 0, 0.0f, 0);
             next(Phase::Ending);
             return;
         case Phase::Ending:
-            if (!FullyShown(ui->endGameCanvas)) return;
+            if (!FullyShown(ui->endGameCanvas) && !FullyShown(ui->DailyRewardCanvas) &&
+                !FullyShown(ui->dailyChallengeCanvas))
+                return;
             if (screen_ == Screen::Hammer) {
                 // The bonus stage as a listed win opens it (the staged level is no listed one).
                 ui->endGameCanvas->Hide();
@@ -175,6 +195,9 @@ void ScreenStage::EndFrame() {
         case Phase::Opening:
             if (FullyShown(screen_ == Screen::Skins ? static_cast<const BaseUI*>(ui->SkinCanvas) : ui->SettingsCanvas))
                 next(Phase::Settling);
+            return;
+        case Phase::Climbing:
+            if (phaseElapsed_ >= kBoardClimbSeconds) next(Phase::Settling);
             return;
         case Phase::Cutting:
             if (CutCookie()) next(Phase::Settling);
@@ -201,6 +224,19 @@ void ScreenStage::EndFrame() {
             shownAt_ = Platform::Time::frameCount();
             return;
         case Phase::Shown: return;
+    }
+}
+
+void ScreenStage::OpenDaily() {
+    PlayerProfile& profile = *GameManager::Instance()->PlayerProfile;
+    UIMainManager* ui = UIMainManager::Instance();
+    if (screen_ == Screen::Daily) {
+        DailyStage::Calendar(profile);
+        ui->homeCanvas->Hide();
+        ui->DailyRewardCanvas->Show();
+    } else {
+        DailyStage::Challenges(profile);
+        ui->dailyChallengeCanvas->Open();
     }
 }
 

@@ -16,14 +16,32 @@ class TugController;
 // player's rename screen, the home screen, the in-run header a moment into a run, the win or lose screen at
 // the end of one, the cookie game behind a gate half cut, a tug of war a moment into the pull, or the
 // first marble on its way to the hole, the lucky roll's board with a die thrown, the skin shop of a player some
-// levels in, the lucky spin's wheel opened from home, or the hammer of the bonus stage after a win coming down on
-// its free hit. On the way past it, the rename screen is confirmed with its defaults. It acts at the end of each
-// frame.
+// levels in, the lucky spin's wheel opened from home, the hammer of the bonus stage after a win coming down on its
+// free hit; the daily reward or the daily challenges of a player a few days in, or the star board once a second
+// place has climbed it. On the way past it, the rename screen is confirmed with its defaults. It acts at the end of
+// each frame.
 class ScreenStage : public Platform::EngineSystem {
 public:
-    enum class Screen { Rename, Home, Ingame, Win, Lose, Cookie, Tug, Marbles, Settings, Roll, Skins, Spin, Hammer };
-    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll", "skins", "spin" or
-    // "hammer".
+    enum class Screen {
+        Rename,
+        Home,
+        Ingame,
+        Win,
+        Lose,
+        Cookie,
+        Tug,
+        Marbles,
+        Settings,
+        Roll,
+        Skins,
+        Spin,
+        Hammer,
+        Daily,
+        Challenge,
+        Leaderboard
+    };
+    // "rename", "home", "ingame", "win", "lose", "cookie", "tug", "marbles", "settings", "roll", "skins", "spin",
+    // "hammer", "daily", "challenge" or "leaderboard".
     static std::optional<Screen> Parse(std::string_view name);
 
     explicit ScreenStage(Screen screen) : screen_(screen) {}
@@ -45,6 +63,7 @@ private:
         Rolling,
         Spinning,
         Smashing,
+        Climbing,
         Settling,
         Shown
     };
@@ -65,6 +84,8 @@ private:
     bool ThrowMarble();
     // A player eight levels in with some gold and a few skins bought, worn, and the shop opened on them.
     void OpenSkins();
+    // The daily reward or challenge panel opened over the home screen, staged.
+    void OpenDaily();
 
     Screen screen_;
     Phase phase_ = Phase::WaitLevel;

@@ -74,9 +74,8 @@ void UIMainManager::Init() {
     Platform::Transform& screens = Kit::Canvas(transform(), "ScreenCanvas", kScreenOrder)->transform();
     homeCanvas = HomeCanvas::Create(screens);
     SkinCanvas = Doll::SkinCanvas::Create(screens);
-    DailyRewardCanvas = ComingSoonCanvas::Create(screens, "DailyRewardCanvas", "DAILY REWARD", Icon::Gift, true);
-    dailyChallengeCanvas =
-        ComingSoonCanvas::Create(screens, "DailyChallengeCanvas", "DAILY CHALLENGE", Icon::Target, true);
+    DailyRewardCanvas = DailyRewardPanel::Create(screens);
+    dailyChallengeCanvas = DailyChallengeCanvas::Create(screens);
     luckySpinPanel = LuckySpinUIPanel::Create(screens);
     luckyRollPanel = LuckyRollCanvas::Create(screens);
     SettingsCanvas = Doll::SettingsCanvas::Create(screens);

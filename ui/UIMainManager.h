@@ -4,8 +4,9 @@
 #include "core/singleton/Singleton.h"
 #include "game/flow/ViewEvents.h"
 #include "platform/scene/ObjRef.h"
+#include "ui/daily/DailyChallengeCanvas.h"
+#include "ui/daily/DailyRewardPanel.h"
 #include "ui/end/EndGameCanvas.h"
-#include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeCanvas.h"
 #include "ui/home/SettingsCanvas.h"
 #include "ui/luckyspin/LuckySpinUIPanel.h"
@@ -37,8 +38,7 @@ namespace Doll {
 // from many places: paying gold with the flying coins, and an interstitial when a pop-up closes.
 //
 // The smashing hammer's panel joins this registry with its game, as the cookie game's, the tug of war's and
-// the marbles game's have; the daily reward and daily challenge open a "coming soon" panel until their features
-// fill it.
+// the marbles game's have.
 class UIMainManager : public Tamsort::Core::Runtime::Singleton<UIMainManager> {
 public:
     // Makes a dimming background for the panel framework's queue.
@@ -49,8 +49,8 @@ public:
     IngameCanvas* ingameCanvas = nullptr;
     CountPlayerCanvas* countPlayerCanvas = nullptr;
     Doll::SkinCanvas* SkinCanvas = nullptr;
-    ComingSoonCanvas* DailyRewardCanvas = nullptr;
-    ComingSoonCanvas* dailyChallengeCanvas = nullptr;
+    DailyRewardPanel* DailyRewardCanvas = nullptr;
+    DailyChallengeCanvas* dailyChallengeCanvas = nullptr;
     LeaderBoardCanvas* leaderBoardCanvas = nullptr;
     Doll::PopUpCanvas* PopUpCanvas = nullptr;
     Doll::ComboCanvas* ComboCanvas = nullptr;

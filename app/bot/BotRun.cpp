@@ -119,6 +119,8 @@ bool BotRun::Started(float now) {
         return false;
     }
     if (std::optional<ScreenPress> press = ChooseScreenPress({.play = true})) {
+        // Claims on the daily panels come first: each press keeps the home phase alive.
+        if (press->what != ScreenPress::What::Play) phaseSince_ = now;
         tapper_.Press(press->button, press->direct, now);
         return false;
     }
@@ -197,6 +199,8 @@ void BotRun::OnEnd(bool isWin, int gold, float screenDelay, int rank) {
     current_.seconds = Platform::Time::time() - runStart_;
     goldAtEnd_ = GoldHeld();
     goldAtStage_.reset();
+    const UIMainManager* ui = UIMainManager::Instance();
+    boardVisitsAtEnd_ = ui && ui->leaderBoardCanvas ? ui->leaderBoardCanvas->visits() : 0;
     endDelay_ = screenDelay;
 }
 
@@ -255,7 +259,12 @@ void BotRun::AnswerEndScreens(float now) {
 bool BotRun::FinishRun() {
     if (current_.win) {
         // What the win paid: the plain gold, or three times it through the video.
-        const int paid = goldAtStage_.value_or(GoldHeld()) - goldAtEnd_;
+        // The star board's steps are the board's gold, not the win's (the board comes before the bonus stage).
+        const UIMainManager* ui = UIMainManager::Instance();
+        const LeaderBoardCanvas* board = ui ? ui->leaderBoardCanvas : nullptr;
+        const int boardGold =
+            board && board->visits() != boardVisitsAtEnd_ && board->visit() ? board->visit()->goldPaid() : 0;
+        const int paid = goldAtStage_.value_or(GoldHeld()) - goldAtEnd_ - boardGold;
         current_.gold = paid > 0 ? paid : baseGold_;
     }
     settings_.report(current_);

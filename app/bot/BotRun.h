@@ -86,6 +86,7 @@ private:
     std::optional<int> goldAtStage_;  // held when the bonus stage opened: its prizes are not the win's
     int baseGold_ = 0;
     float endDelay_ = 0.0f;
+    int boardVisitsAtEnd_ = 0;
 };
 
 }  // namespace Doll

@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "game/flow/GameController.h"
 #include "game/minigames/hammer/SmashingHammerController.h"
+#include "platform/ui/UiButton.h"
 #include "ui/UIMainManager.h"
 #include "ui/end/LosePanel.h"
 #include "ui/end/WinPanel.h"
@@ -59,6 +60,21 @@ std::optional<ScreenPress> HammerPress(SmashingHammerCanvas* canvas) {
     return PressOn(canvas, "Continue", What::Continue, [canvas] { canvas->BtnContinueClick(); });
 }
 
+// The daily panels: what is claimable is claimed, then the panel is closed.
+std::optional<ScreenPress> DailyPress(const UIMainManager& ui) {
+    DailyRewardPanel* daily = ui.DailyRewardCanvas;
+    if (auto press = PressOn(daily, "Claim", What::Claim, [daily] { daily->OnClaimClick(); })) return press;
+    if (auto press = PressOn(daily, "Close", What::Close, [daily] { daily->OnClose(); })) return press;
+    DailyChallengeCanvas* challenges = ui.dailyChallengeCanvas;
+    if (challenges && challenges->IsVisible())
+        for (const DailyChallengeItem& row : challenges->dailyChallengeItem)
+            if (Platform::UiButton* claim = row.btnClaim.Get();
+                claim && claim->interactable && claim->gameObject()->activeInHierarchy())
+                return ScreenPress{What::Claim, claim->gameObject(),
+                                   [challenges, id = row.id] { challenges->BtnClaimClick(id); }};
+    return PressOn(challenges, "Close", What::Close, [challenges] { challenges->BtnClose(); });
+}
+
 }  // namespace
 
 bool ScreensBusy() {
@@ -80,8 +96,7 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
     if (auto press = PressOn(ui->SkinCanvas, "Back", What::Close, [shop = ui->SkinCanvas] { shop->Back(); }))
         return press;
     if (auto press = SpinPress(ui->luckySpinPanel)) return press;
-    for (ComingSoonCanvas* panel : {ui->DailyRewardCanvas, ui->dailyChallengeCanvas})
-        if (auto press = PressOn(panel, "Close", What::Close, [panel] { panel->BtnClose(); })) return press;
+    if (auto press = DailyPress(*ui)) return press;
     if (auto press = PressOn(ui->leaderBoardCanvas, "Continue", What::Continue,
                              [board = ui->leaderBoardCanvas] { board->Continue(); }))
         return press;
@@ -91,6 +106,11 @@ std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish) {
     if (wish.play && ui->homeCanvas && ui->homeCanvas->notiLuckySpin && ui->homeCanvas->notiLuckySpin->activeInHierarchy())
         if (auto press = PressOn(ui->homeCanvas, "BtnLuckySpin", What::Spin,
                                  [home = ui->homeCanvas] { home->LuckySpinOnClick(); }))
+            return press;
+    // A complete challenge is claimed before the next run.
+    if (HomeCanvas* home = ui->homeCanvas;
+        home && home->IsVisible() && home->notiDailyChallenge && home->notiDailyChallenge->activeInHierarchy())
+        if (auto press = PressOn(home, "BtnDailyChallenge", What::Claim, [home] { home->BtnDailyChallengeClick(); }))
             return press;
     if (wish.play)
         return PressOn(ui->homeCanvas, "Play", What::Play, [home = ui->homeCanvas] { home->TapToplay(); });

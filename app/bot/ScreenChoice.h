@@ -27,10 +27,11 @@ struct ScreenPress {
 };
 
 // Looks at the screens from the top down (name entry, the panels that open over the home screen, the
-// top-ten screen, the end screen, the bonus stage, the home screen) and answers the button to press: the lucky
-// spin is taken whenever its free spin waits, a video spin never; the bonus stage's free hit is taken, then
-// continue; none while nothing
-// asks for a press (a screen still on its way in, a video playing, the race running).
+// top-ten screen, the end screen, the bonus stage, the home screen) and answers the button to press; none while
+// nothing asks for a press (a screen still on its way in, a video playing, the race running). The lucky spin is
+// taken whenever its free spin waits, a video spin never; the bonus stage's free hit is taken, then continue. What
+// is claimable is claimed: the day's reward and complete challenges (opened from the home screen while its dot
+// shows).
 std::optional<ScreenPress> ChooseScreenPress(const ScreenWish& wish);
 // A screen is playing something out that asks for no press, and must not be hurried (the lucky wheel turning,
 // the hammer swinging).

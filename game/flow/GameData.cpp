@@ -33,6 +33,8 @@ GameData GameData::Load() {
     d.luckyRollData.CheckTargets(d.skinCollection);
     d.luckySpinData = ReadAsset<LuckySpinData>("lucky_spin.json");
     d.dataSmashingHammer = ReadAsset<SmashingHammerData>("smashing_hammer.json");
+    d.dailyChallengeData = ReadAsset<DailyChallengeData>("daily_challenge.json");
+    d.leaderBoardData = ReadAsset<LeaderBoardData>("leader_board.json");
     return d;
 }
 

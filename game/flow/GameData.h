@@ -1,10 +1,12 @@
 #pragma once
 #include "game/flow/DataCollection.h"
 #include "model/data/Config.h"
+#include "model/data/DailyChallengeData.h"
 #include "model/data/DailyRewardData.h"
 #include "model/data/GoldRewardData.h"
 #include "model/data/LuckyRollData.h"
 #include "model/data/LuckySpinData.h"
+#include "model/data/LeaderBoardData.h"
 #include "model/data/NameData.h"
 #include "model/data/SmashingHammerData.h"
 #include "model/data/SkinCollection.h"
@@ -24,6 +26,8 @@ struct GameData {
     LuckyRollData luckyRollData;
     LuckySpinData luckySpinData;
     SmashingHammerData dataSmashingHammer;
+    DailyChallengeData dailyChallengeData;
+    LeaderBoardData leaderBoardData;
 
     // Reads every asset; a content fault throws ContentError naming the file and field.
     static GameData Load();

@@ -37,6 +37,8 @@ void GameManager::Init() {
     luckyRollData = data.luckyRollData;
     luckySpinData = data.luckySpinData;
     dataSmashingHammer = data.dataSmashingHammer;
+    dailyChallengeData = data.dailyChallengeData;
+    leaderBoardData = data.leaderBoardData;
     levelDatabase = &dataCollection.GetLevelDatabase(0);
     colorDatabase = &dataCollection.GetColorDatabase(0);
     dataRateNPC = &dataCollection.GetRateNPCDatabases(0);
@@ -48,6 +50,8 @@ void GameManager::Init() {
     ProfileContent content;
     content.skins = &skinCollection;
     content.dailyReward = &dailyRewardData;
+    content.dailyChallenge = &dailyChallengeData;
+    content.rankStart = leaderBoardData.rankStart;
     PlayerProfile = std::make_unique<Doll::PlayerProfile>(limits, content);
     PlayerProfile->LoadData();
     if (StartLevel()) PlayerProfile->PlayFrom(*StartLevel());
@@ -87,7 +91,11 @@ void GameManager::LoadDataByRemoteConfig() {
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus && PlayerProfile) PlayerProfile->SaveData();
+    if (!PlayerProfile) return;
+    if (hasFocus)
+        PlayerProfile->ReadDailyAgain();
+    else
+        PlayerProfile->SaveData();
 }
 
 // Paused (sent to the background, out of focus, or behind a full-screen ad) the game stops where it is and

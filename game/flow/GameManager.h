@@ -29,6 +29,8 @@ public:
     Doll::LuckyRollData luckyRollData;
     LuckySpinData luckySpinData;
     SmashingHammerData dataSmashingHammer;
+    DailyChallengeData dailyChallengeData;
+    LeaderBoardData leaderBoardData;
     // Chosen at start-up from remote configuration.
     const LevelDatabase* levelDatabase = nullptr;
     const ColorDatabase* colorDatabase = nullptr;

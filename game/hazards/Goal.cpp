@@ -11,6 +11,7 @@
 #include "game/runners/CharacterName.h"
 #include "game/runners/NPC.h"
 #include "game/runners/Player.h"
+#include "model/data/ChallengeItemType.h"
 #include "model/data/SceneConstants.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Collider.h"
@@ -42,14 +43,22 @@ void Goal::OnTriggerEnter(Platform::Collider& other) {
 
     auto* player = dynamic_cast<Player*>(runner);
     if (!player) return;
-    // The daily challenges are credited here once they exist.
     GameManager* gm = GameManager::Instance();
+    if (gm && gm->PlayerProfile) CreditChallenges(gm->PlayerProfile->DailyChallengeProfile, player->playerinfo, rank);
     const int level = gm && gm->PlayerProfile ? gm->PlayerProfile->level : 0;
     Tamsort::Tracking::TrackingManager::TrackEvent(Tamsort::Tracking::TrackingEvent::finish_level,
                                                    Tamsort::Tracking::TrackingParameter::level,
                                                    std::to_string(level + 1),
                                                    Tamsort::Tracking::TrackingParameter::rank, std::to_string(rank));
     StartCoroutine(Finish(player, rank));
+}
+
+void Goal::CreditChallenges(DailyChallengeProfile& challenges, const PlayerInfo& run, int finishRank) {
+    challenges.CollectChallenge(ChallengeItemType::CompleteLevel, 0);
+    if (finishRank <= 3) challenges.CollectChallenge(ChallengeItemType::FinishTop3, 0);
+    for (ChallengeItemType won : run.dailyChallengeItem) challenges.CollectChallenge(won, 0);
+    challenges.CollectChallenge(ChallengeItemType::PushOneLevel, run.numberNPCPushed);
+    challenges.CollectChallenge(ChallengeItemType::Push, run.numberNPCPushed);
 }
 
 Platform::Routine Goal::Finish(Player* finisher, int finishRank) {

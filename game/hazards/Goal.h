@@ -12,7 +12,9 @@ class ParticleSystem;
 namespace Doll {
 
 class Character;
+class DailyChallengeProfile;
 class Player;
+class PlayerInfo;
 
 // The goal line: every runner crossing it gets the next finishing rank and walks to its podium row; the
 // player's finish stops the crowd and ends the run as a win with the gold for his rank.
@@ -25,6 +27,10 @@ public:
 
     // The runners in finishing order.
     const std::vector<Platform::ObjRef<Character>>& finishers() const { return finishers_; }
+
+    // The player's finish counts for the day's challenges: the level, a top-three place, the mini-games won in
+    // the run, and the runners pushed. Only a finish counts: a mini-game won in a lost run counts nothing.
+    static void CreditChallenges(DailyChallengeProfile& challenges, const PlayerInfo& run, int finishRank);
 
 private:
     Platform::Routine Finish(Player* player, int finishRank);

@@ -38,12 +38,78 @@ void DailyRewardProfile::Load() {
     } else {
         CheckInfoWeek();
     }
-    const std::optional<std::int64_t> next = DayClock::FromText(TimeNext);
-    if (!TimeNext.empty() && !next)
+    const std::int64_t now = Now();
+    const std::optional<std::int64_t> stored = DayClock::FromText(TimeNext);
+    if (!TimeNext.empty() && !stored)
         Platform::Log::Warning("Saved \"" + std::string(Keys::DAILY_NEXT) + "\" is not a time; counting a new day");
-    if (!next) TimeNext.clear();
-    isNextDay = DayClock::IsNewDay(next, Now());
+    const std::optional<std::int64_t> next = DayClock::Rebased(stored, now);
+    if (next != stored && stored)
+        Platform::Log::Warning("The clock is more than a day behind the last visit; the next day starts at midnight");
+    TimeNext = next ? DayClock::ToText(*next) : "";
+    isNextDay = DayClock::IsNewDay(next, baseProfile.LastOnlineTimeInSecs, now);
+    dayEnds_ = DayClock::NextDayToStore(next, now);
 }
+
+bool DailyRewardProfile::DayTurned() {
+    const std::int64_t now = Now();
+    if (now < dayEnds_) return false;
+    dayEnds_ = DayClock::NextMidnight(now);
+    isNextDay = true;
+    ShowFirstSession = false;
+    return true;
+}
+
+bool DailyRewardProfile::CheckShow(bool view, int levelShow) const { return view && levelShow - 1 < baseProfile.level; }
+
+bool DailyRewardProfile::OfferDay() {
+    if (!isNextDay && DayClaimed) return false;
+    if (DayClaimed) {
+        DayClaimed = false;
+        ClaimDayReward += 1;
+        if (ClaimDayReward >= DailyRewardData::kDays) {
+            ClaimDayReward = 0;
+            GetInfoNewWeek();
+        }
+    }
+    ShowFirst = true;
+    ShowFirstSession = true;
+    RedrawOwnedToday();
+    return true;
+}
+
+SkinReward DailyRewardProfile::Today() const {
+    const auto i = static_cast<size_t>(ClaimDayReward);
+    if (i >= lstItemClaimedType.size() || i >= lstItemClaimedNum.size()) return {RewardItemType::None, 0};
+    return {static_cast<RewardItemType>(lstItemClaimedType[i]), lstItemClaimedNum[i]};
+}
+
+bool DailyRewardProfile::CanClaim() const {
+    if (DayClaimed) return false;
+    switch (Today().type) {
+        case RewardItemType::Gold:
+        case RewardItemType::GoldReplace:
+        case RewardItemType::Hat:
+        case RewardItemType::Body: return true;
+        default: return false;
+    }
+}
+
+SkinReward DailyRewardProfile::Claim() {
+    RedrawOwnedToday();
+    if (!CanClaim()) return {RewardItemType::None, 0};
+    const SkinReward r = Today();
+    // Claimed first: the unlock below saves, and must save the day as claimed with its skin.
+    DayClaimed = true;
+    switch (r.type) {
+        case RewardItemType::Hat: baseProfile.UnlockSkin(SkinType::Hat, r.value, 0); break;
+        case RewardItemType::Body: baseProfile.UnlockSkin(SkinType::Body, r.value, 0); break;
+        default: baseProfile.ChangedGold(r.value); break;
+    }
+    baseProfile.SaveData();
+    return r;
+}
+
+void DailyRewardProfile::RedrawOwnedToday() { RedrawIfOwned(ClaimDayReward); }
 
 void DailyRewardProfile::Save() {
     TimeNext = DayClock::ToText(DayClock::NextDayToStore(DayClock::FromText(TimeNext), Now()));
@@ -106,16 +172,21 @@ void DailyRewardProfile::GetInfoNewWeek() {
 
 void DailyRewardProfile::CheckInfoWeek() {
     if (!baseProfile.content().dailyReward || !WeekIsValid()) return;
-    for (int d = ClaimDayReward + 1; d < static_cast<int>(lstItemClaimedType.size()); ++d) {
-        const auto i = static_cast<size_t>(d);
-        const auto type = static_cast<RewardItemType>(lstItemClaimedType[i]);
-        const bool owned = (type == RewardItemType::Hat && baseProfile.Owns(SkinType::Hat, lstItemClaimedNum[i])) ||
-                           (type == RewardItemType::Body && baseProfile.Owns(SkinType::Body, lstItemClaimedNum[i]));
-        if (!owned) continue;
-        const SkinReward r = DrawDay(d);
-        lstItemClaimedType[i] = static_cast<int>(r.type);
-        lstItemClaimedNum[i] = r.value;
-    }
+    for (int d = ClaimDayReward + 1; d < static_cast<int>(lstItemClaimedType.size()); ++d) RedrawIfOwned(d);
+}
+
+void DailyRewardProfile::RedrawIfOwned(int idDay) {
+    if (!baseProfile.content().dailyReward || !WeekIsValid() || idDay < 0 ||
+        idDay >= static_cast<int>(lstItemClaimedType.size()))
+        return;
+    const auto i = static_cast<size_t>(idDay);
+    const auto type = static_cast<RewardItemType>(lstItemClaimedType[i]);
+    const bool owned = (type == RewardItemType::Hat && baseProfile.Owns(SkinType::Hat, lstItemClaimedNum[i])) ||
+                       (type == RewardItemType::Body && baseProfile.Owns(SkinType::Body, lstItemClaimedNum[i]));
+    if (!owned) return;
+    const SkinReward r = DrawDay(idDay);
+    lstItemClaimedType[i] = static_cast<int>(r.type);
+    lstItemClaimedNum[i] = r.value;
 }
 
 HatType DailyRewardProfile::GetHatDaily(int numRwd) const {

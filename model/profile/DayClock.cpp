@@ -39,9 +39,16 @@ std::int64_t Elapsed(std::int64_t since, std::int64_t now) {
 
 bool IsNewDay(std::optional<std::int64_t> storedNext, std::int64_t now) { return !storedNext || now >= *storedNext; }
 
-bool IsLaterDay(std::int64_t lastSeen, std::int64_t now) {
-    return lastSeen > 0 && IsNewDay(NextMidnight(lastSeen), now);
+bool IsNewDay(std::optional<std::int64_t> storedNext, std::int64_t lastSeen, std::int64_t now) {
+    return IsNewDay(storedNext, now) && (lastSeen <= 0 || Midnight(now) != Midnight(lastSeen));
 }
+
+std::optional<std::int64_t> Rebased(std::optional<std::int64_t> storedNext, std::int64_t now) {
+    if (storedNext && *storedNext > NextMidnight(now) + kDay) return NextMidnight(now);
+    return storedNext;
+}
+
+bool IsLaterDay(std::int64_t lastSeen, std::int64_t now) { return lastSeen > 0 && IsNewDay(NextMidnight(lastSeen), now); }
 
 std::int64_t NextDayToStore(std::optional<std::int64_t> storedNext, std::int64_t now) {
     const std::int64_t next = NextMidnight(now);

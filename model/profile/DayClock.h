@@ -26,6 +26,13 @@ std::int64_t Elapsed(std::int64_t since, std::int64_t now);
 
 // A new day has begun once `now` reaches the stored next-day time. Nothing stored (nullopt) is a new day.
 bool IsNewDay(std::optional<std::int64_t> storedNext, std::int64_t now);
+// The daily reward's new day: `now` reached the stored next-day time, on another day than the latest time ever
+// seen (a day the clock already showed at a visit never counts twice).
+bool IsNewDay(std::optional<std::int64_t> storedNext, std::int64_t lastSeen, std::int64_t now);
+// A stored next-day time more than a day past the coming midnight is only left by a clock set back after a visit
+// on a later day: it becomes the coming midnight, so the player waits for the next day, not for the clock to
+// catch up with the day granted. Other times are kept.
+std::optional<std::int64_t> Rebased(std::optional<std::int64_t> storedNext, std::int64_t now);
 // True when `now` lies on a later day than `lastSeen` (a time stored by SeenAt); false when nothing was stored.
 bool IsLaterDay(std::int64_t lastSeen, std::int64_t now);
 

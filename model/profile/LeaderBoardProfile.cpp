@@ -24,8 +24,17 @@ void LeaderBoardProfile::Save() const {
     Platform::PlayerPrefs::SetInt(Keys::Lb_Star, numStar);
 }
 
-void LeaderBoardProfile::CollectStar(int star) {
-    numStar = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{numStar} + star, 0, kMostInt));
+int LeaderBoardProfile::CollectStar(int star, int starUp) {
+    const std::int64_t step = std::max(1, starUp);
+    const std::int64_t before = numStar;
+    numStar = static_cast<int>(std::clamp<std::int64_t>(before + star, 0, kMostInt));
+    return static_cast<int>(std::max<std::int64_t>(0, numStar / step - before / step));
+}
+
+int LeaderBoardProfile::GetStarTarget(int starUp) {
+    const std::int64_t step = std::max(1, starUp);
+    starTarget = static_cast<int>(std::min<std::int64_t>(step + step * (numStar / step), kMostInt));
+    return starTarget;
 }
 
 }  // namespace Doll

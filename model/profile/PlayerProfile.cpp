@@ -127,6 +127,18 @@ void PlayerProfile::ChangedGold(int value) {
     EventManager::Instance().Raise(Tamsort::Core::Runtime::GoldChangeEvent(gold));
 }
 
+void PlayerProfile::ReadDailyAgain() {
+    DailyRewardProfile.Load();
+    if (CheckNextDay()) DailyChallengeProfile.GetInfoNewDay();
+}
+
+bool PlayerProfile::CheckDayTurn() {
+    if (!DailyRewardProfile.DayTurned()) return false;
+    DailyChallengeProfile.GetInfoNewDay();
+    SaveData();
+    return true;
+}
+
 void PlayerProfile::AdvanceLevel() { level = std::min(level, kMaxLevel - 1) + 1; }
 
 void PlayerProfile::PlayFrom(int startLevel) {

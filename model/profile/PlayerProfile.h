@@ -26,6 +26,7 @@ struct ProfileLimits {
 };
 
 class SkinCollection;
+struct DailyChallengeData;
 struct DailyRewardData;
 
 // The data assets the meta features' saved state is checked against and drawn from. Without them (tests of
@@ -33,6 +34,7 @@ struct DailyRewardData;
 struct ProfileContent {
     const SkinCollection* skins = nullptr;
     const DailyRewardData* dailyReward = nullptr;
+    const DailyChallengeData* dailyChallenge = nullptr;
     int rankStart = LeaderBoardProfile::kRankStart;
 };
 
@@ -91,6 +93,12 @@ public:
     void Remove(SkinType skinType, int index);
     // A new calendar day began since the last save (the daily reward's count, by the one clock rule).
     bool CheckNextDay() const { return DailyRewardProfile.isNextDay; }
+    // The game regained focus: the daily reward is read again from the store (saved when focus was lost); on a
+    // new day the day's challenges are drawn again.
+    void ReadDailyAgain();
+    // A session kept open over midnight: once the day turns, the daily reward offers the next day and three new
+    // challenges are drawn (saved). True when the day turned.
+    bool CheckDayTurn();
 
     bool Owns(SkinType type, int index) const;
     // The ownership flags (hats, bodys, pets) and the video counters (videohats, ...) of a kind.

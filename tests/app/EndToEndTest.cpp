@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "model/data/BoosterData.h"
 #include "model/data/PreferenceKeys.h"
 #include "model/profile/PlayerProfile.h"
+#include "model/profile/PrefsListExtension.h"
 #include "model/profile/ProfileKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/tracking/TrackingConstants.h"
@@ -73,6 +75,37 @@ std::map<std::string, std::string> SavedPrefs(const TempDir& dir) {
 int SavedInt(const std::map<std::string, std::string>& prefs, const char* key) {
     const auto found = prefs.find(key);
     return found == prefs.end() ? -1 : std::stoi(found->second);
+}
+
+// A saved list of ints ("1,2,3"); empty when missing.
+std::vector<int> SavedList(const std::map<std::string, std::string>& prefs, const char* key) {
+    const auto found = prefs.find(key);
+    return found == prefs.end() ? std::vector<int>{}
+                                : Doll::PrefsListExtension::FromText(found->second).value_or(std::vector<int>{});
+}
+
+// The gold the daily features paid, as their saved state tells it (one week, the board from 0 stars): the days
+// of the week claimed that pay gold, the day's challenges claimed, and a board step per `starUp` stars.
+int DailyGoldPaid(const std::map<std::string, std::string>& prefs) {
+    const Doll::GameData& data = Doll::GameData::Shared();
+    int gold = 0;
+    const int claimDay = SavedInt(prefs, Keys::DAILY_REWARD_CLAIM_DAY);
+    const int claimedToday = SavedInt(prefs, Keys::DAILY_REWARD_DAY_CLAIMED) == 1 ? 1 : 0;
+    const std::vector<int> types = SavedList(prefs, Keys::Lst_Claimed_Type),
+                           nums = SavedList(prefs, Keys::Lst_Claimed_Num);
+    for (int d = 0; d < claimDay + claimedToday && d < static_cast<int>(types.size()); ++d) {
+        const auto type = static_cast<Doll::RewardItemType>(types[static_cast<size_t>(d)]);
+        if (type == Doll::RewardItemType::Gold || type == Doll::RewardItemType::GoldReplace)
+            gold += nums[static_cast<size_t>(d)];
+    }
+    const std::vector<int> challenges = SavedList(prefs, Keys::Lst_Challenge_Type),
+                           claimed = SavedList(prefs, Keys::Lst_Challenge_Claimed);
+    for (size_t i = 0; i < challenges.size() && i < claimed.size(); ++i)
+        if (claimed[i] == 1)
+            gold += data.dailyChallengeData.GetDataChallenge(static_cast<Doll::ChallengeItemType>(challenges[i])).gold;
+    const int stars = std::max(0, SavedInt(prefs, Keys::Lb_Star));
+    gold += stars / data.leaderBoardData.starUp * data.leaderBoardData.goldRwd;
+    return gold;
 }
 
 using Course = std::vector<std::pair<int, int>>;  // (module type, index in its list), in course order
@@ -160,8 +193,9 @@ TEST(EndToEnd, WhatTheBotsRunsPrintedIsWhatIsSavedAndWhereTheNextStartComesUp) {
 
     // Gold: what a new profile starts with, plus what each run's line says it paid (a win's gold, tripled when
     // its end screen's x3 video was watched to the end), plus the free-gold booster's 1000 each time one was
-    // won by video during a race, which no line counts. Nothing else in these levels pays gold.
-    int gold = Doll::PlayerProfile().gold;
+    // won by video during a race, which no line counts, plus what the daily features paid. Nothing else in these
+    // levels pays gold.
+    int gold = Doll::PlayerProfile().gold + DailyGoldPaid(saved);
     for (size_t i = 0; i < runs.size(); ++i) {
         const RunLine& run = runs[i];
         const std::vector<Event>& events = loads[i];

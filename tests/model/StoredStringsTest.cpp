@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "core/utils/TimeUtils.h"
 #include "game/course/CourseFile.h"
 #include "game/course/PieceKit.h"
 #include "game/flow/DataCollection.h"
@@ -43,11 +44,13 @@
 #include "model/data/CourseKinds.h"
 #include "model/data/PreferenceKeys.h"
 #include "model/data/SceneConstants.h"
+#include "model/profile/DayClock.h"
 #include "model/profile/PlayerProfile.h"
 #include "model/profile/PrefsListExtension.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/util/Clock.h"
 #include "platform/util/Json.h"
 #include "platform/util/Paths.h"
 #include "platform/util/Random.h"
@@ -87,7 +90,7 @@ const std::filesystem::path& GoldenFile() {
 // FNV-1a (64 bits) of the golden file's sections (headers and lines; comments are free). A tool that rewrites words
 // across the tree would rewrite the golden file together with the code and keep the other tests green; this number
 // keeps this one red.
-constexpr std::uint64_t kGoldenFingerprint = 0x9e79b7157f99a1a7ULL;
+constexpr std::uint64_t kGoldenFingerprint = 0xd718ef208716af4bULL;
 
 // Every section the tests below check, in file order; the file must hold exactly these.
 const Lines kSections = {
@@ -398,9 +401,15 @@ TEST(StoredStrings, ASavedProfileReadsAndWritesTheGoldenRows) {
     const std::filesystem::path file = dir.path() / "prefs.sqlite3";
     constexpr int kLastOnline = 123456789;
     using Platform::PlayerPrefs;
-    struct BackToMemory {  // whatever happens, later tests do not write into this file
-        ~BackToMemory() { PlayerPrefs::Close(); }
+    struct BackToMemory {  // whatever happens, later tests do not write into this file nor see this clock
+        ~BackToMemory() {
+            PlayerPrefs::Close();
+            Platform::Clock::SetWallOffset(std::chrono::seconds(0));
+        }
     } backToMemory;
+    // The day before the saved next-day time: a save keeps it as it is.
+    const std::int64_t realNow = Tamsort::Core::Runtime::TimeUtils::GetCurrentTimeInSecond();
+    Platform::Clock::SetWallOffset(std::chrono::seconds(*Doll::DayClock::FromText("2079-12-31T12:00:00") - realNow));
 
     PlayerPrefs::Open(file);
     for (const std::string& line : Section("prefs.file")) {

@@ -10,11 +10,7 @@ using namespace Doll;
 
 namespace {
 
-class HomeScreen : public DollTest::ScreensFixture {
-protected:
-    HomeCanvas& Home() { return *Ui().homeCanvas; }
-    static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
-};
+class HomeScreen : public DollTest::ScreensFixture {};
 
 TEST_F(HomeScreen, FeatureButtonsFollowTheLevelAndTheRemoteSwitches) {
     struct Case {
@@ -107,6 +103,7 @@ TEST_F(HomeScreen, TheSkinButtonsDotShowsWhileASkinIsWithinTheGold) {
 TEST_F(HomeScreen, AFeatureOpensOnlyOnceItsPressFeedbackHasPlayed) {
     Profile().level = 10;
     GameManager::Instance()->config.IsLuckySpinView = true;
+    GameManager::Instance()->config.isDailyRewardView = false;  // else the day's reward is offered over the screen
     ShowHome();
     ASSERT_TRUE(Shown(Home().btnLuckySpin));
     ASSERT_TRUE(Press(Home().btnLuckySpin.Get()));
@@ -163,7 +160,7 @@ TEST_F(HomeScreen, TheCameraPreviewDelaysTheRunByItsThreeTimes) {
     EXPECT_TRUE(Ui().ingameCanvas->IsVisible());
 }
 
-TEST_F(HomeScreen, AComingSoonPanelReturnsToTheHomeScreen) {
+TEST_F(HomeScreen, AFeaturePanelClosesBackToTheHomeScreen) {
     ShowHome();
     ASSERT_TRUE(Press(Home().btnDailyChallenge.Get()));
     EXPECT_TRUE(Ui().dailyChallengeCanvas->IsVisible());

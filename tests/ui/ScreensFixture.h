@@ -83,6 +83,14 @@ protected:
     }
 
     Doll::UIMainManager& Ui() { return *Doll::UIMainManager::Instance(); }
+    Doll::HomeCanvas& Home() { return *Ui().homeCanvas; }
+    // The home screen comes in afresh, as after a level load.
+    void ShowHome() {
+        Home().UiElement()->Hide(/*instant=*/true);
+        Home().SetInfo();
+        SettlePanels();
+    }
+    static bool Shown(const Platform::ObjRef<Platform::GameObject>& g) { return g && g->activeSelf(); }
     Platform::AdNetwork& Ads() { return engine_->System<Platform::SdkHost>().ads(); }
     Tamsort::Ads::AdManager& AdManager() { return *Tamsort::Ads::AdManager::Instance(); }
     ScreenAnalytics& Tracked() { return *tracker_; }
@@ -94,12 +102,6 @@ protected:
     }
     // A panel's in or out animation played to its end.
     void SettlePanels() { StepSeconds(0.6f); }
-    // The home screen comes in afresh, as after a level load.
-    void ShowHome() {
-        Ui().homeCanvas->UiElement()->Hide(/*instant=*/true);
-        Ui().homeCanvas->SetInfo();
-        SettlePanels();
-    }
 
     // The gold the store holds on disk, as another reader of the file sees it.
     int SavedGold() {

@@ -54,6 +54,28 @@ TEST(StagedScreenshot, TheGameOpensAtTheAskedScreenAndPicturesItOnceItIsUp) {
     }
 }
 
+// The daily panels and the star board, each staged for a player a few days in: the white card, and its
+// green button (claim, or continue once the climb is over) where a player presses it.
+TEST(StagedScreenshot, TheDailyPanelsAndTheBoardShowTheirCardAndButton) {
+    struct Case {
+        const char* screen;
+        int cardX, cardY;
+        int buttonX, buttonY;
+    };
+    for (const Case& c : {Case{"daily", 70, 720, 190, 760}, Case{"challenge", 70, 770, 392, 345},
+                          Case{"leaderboard", 45, 700, 200, 835}}) {
+        SCOPED_TRACE(c.screen);
+        Picture picture;
+        StageAndPicture(c.screen, picture);
+        if (HasFatalFailure() || IsSkipped()) return;
+        const unsigned char* card = picture.at(c.cardX, c.cardY);
+        EXPECT_GT(card[0] + card[1] + card[2], 3 * 235) << "white card";
+        const unsigned char* button = picture.at(c.buttonX, c.buttonY);
+        EXPECT_GT(button[1], button[0] + 60) << "green button";
+        EXPECT_GT(button[1], button[2] + 30) << "green button";
+    }
+}
+
 // The cookie screen: the cookie lies in the middle of the picture on its red tin.
 TEST(StagedScreenshot, TheCookieScreenShowsTheCookieOnItsTin) {
     Picture picture;

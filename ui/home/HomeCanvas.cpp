@@ -20,7 +20,6 @@
 #include "ui/framework/ScreenKit.h"
 #include "ui/framework/Shown.h"
 #include "ui/home/BoosterCanvas.h"
-#include "ui/home/ComingSoonCanvas.h"
 #include "ui/home/HomeFeatures.h"
 #include "ui/home/LuckyRollTimer.h"
 #include "ui/luckyspin/LuckySpinHome.h"
@@ -162,6 +161,8 @@ HomeCanvas* HomeCanvas::Create(Platform::Transform& parent) {
 }
 
 void HomeCanvas::SetInfo() {
+    // A session open over midnight gets the new day here, before the dots read it.
+    GameManager::Instance()->PlayerProfile->CheckDayTurn();
     const int level = StoredLevel();
     SetShown(btskin, level > 0);
     SetShown(notiSkin, level > 0 && HomeFeatures::SkinAffordable());
@@ -204,7 +205,9 @@ void HomeCanvas::LuckyRollSetActive() {
 
 void HomeCanvas::CheckShowDailyReward() {
     DailyRewardSetActive();
-    ShowNotiDailyReward(HomeFeatures::DailyRewardWaiting());
+    const bool waiting = HomeFeatures::DailyRewardWaiting();
+    ShowNotiDailyReward(waiting);
+    if (waiting) UIMainManager::Instance()->DailyRewardCanvas->ShowNextDay();
 }
 
 void HomeCanvas::ShowNotiDailyReward(bool isShow) { SetShown(notiDailyReward, isShow); }
@@ -234,7 +237,7 @@ void HomeCanvas::PressThen(GameObject* button, std::function<void()> action) {
 }
 
 void HomeCanvas::DailyRewardOnClick() {
-    PressThen(btnDailyReward.Get(), [] { UIMainManager::Instance()->DailyRewardCanvas->Open(); });
+    PressThen(btnDailyReward.Get(), [] { UIMainManager::Instance()->DailyRewardCanvas->OnHomeButton(); });
 }
 
 void HomeCanvas::BtnDailyChallengeClick() { UIMainManager::Instance()->dailyChallengeCanvas->Open(); }

@@ -9,8 +9,19 @@
 
 namespace Doll::HomeFeatures {
 
-bool DailyRewardWaiting() { return false; }
-bool DailyChallengeCanShowNoti() { return false; }
+bool DailyRewardWaiting() {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->PlayerProfile) return false;
+    const DailyRewardProfile& daily = gm->PlayerProfile->DailyRewardProfile;
+    if (!daily.CheckShow(gm->config.isDailyRewardView, gm->config.dailyRewardLevelShow)) return false;
+    // Offered once a session on a new day; otherwise waiting until claimed.
+    return !(daily.isNextDay ? daily.ShowFirstSession : daily.DayClaimed);
+}
+
+bool DailyChallengeCanShowNoti() {
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->PlayerProfile && gm->PlayerProfile->DailyChallengeProfile.CheckCanShowNoti();
+}
 bool LuckySpinFree() {
     const GameManager* gm = GameManager::Instance();
     return gm && gm->luckySpin && gm->luckySpin->FreeSpinReady();

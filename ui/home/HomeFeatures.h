@@ -3,8 +3,9 @@
 namespace Doll::HomeFeatures {
 
 // What the home screen's notification dots read of the meta features behind its buttons. Each feature
-// answers here when it joins the game (daily reward, daily challenge, lucky roll); until then it has nothing
-// waiting, so no dot shows. The lucky spin's dot shows while its free spin waits.
+// answers here from its own state: the daily reward's dot is on while a day is waiting to be offered or claimed,
+// the daily challenge's while a challenge is complete and unclaimed, the lucky spin's while its free spin waits, the
+// lucky roll's while its dice are free.
 bool DailyRewardWaiting();
 bool DailyChallengeCanShowNoti();
 bool LuckySpinFree();

@@ -7,6 +7,7 @@
 #include "game/runners/NPC.h"
 #include "game/runners/NPCAIBehaviour.h"
 #include "game/runners/Player.h"
+#include "model/data/ChallengeItemType.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/game/flow/GameFlowFixture.h"
 
@@ -86,6 +87,35 @@ TEST_F(GoalFlow, ThePlayersFinishStopsTheCrowdAndEndsTheRunWithTheGoldForHisRank
     // The podium walk: rank 3 ends 3.1 units past the line.
     Step(120);
     EXPECT_NEAR(player.transform().position().z, lineZ_ + 3.1f, 0.1f);
+}
+
+// The player's finish credits the day's challenges with what the run did; a runner finishing fourth does not
+// count a top-three place.
+TEST_F(GoalFlow, ThePlayersFinishCountsForTheDaysChallenges) {
+    using T = ChallengeItemType;
+    const T steps[] = {T::CompleteLevel,   T::FinishTop3,       T::PushOneLevel,  T::Push,
+                       T::CompleteDalgona, T::CompleteTugofWar, T::CompleteMarble};
+    DailyChallengeProfile& challenges = Profile().DailyChallengeProfile;
+    challenges.Clear();
+    for (T type : steps) {
+        challenges.lstChallengeType.push_back(static_cast<int>(type));
+        challenges.lstChallengeTarget.push_back(type == T::PushOneLevel ? 3 : 5);
+        challenges.lstChallengeCollect.push_back(0);
+        challenges.lstChallengeClaimed.push_back(0);
+    }
+    for (int i = 0; i < 3; ++i) Cross(Npc(i), -1.5f + i);
+    Player& player = *Game().player;
+    // Mini-games won in this run, as the games record them, and runners pushed.
+    player.playerinfo.dailyChallengeItem = {T::CompleteDalgona, T::CompleteMarble, T::CompleteMarble};
+    player.playerinfo.numberNPCPushed = 4;
+    Cross(player, 0.0f);
+    ASSERT_EQ(goal_->rank, 4);
+    const int expected[] = {1, 0, 4, 4, 1, 0, 2};
+    for (size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(challenges.lstChallengeCollect[i], expected[i]) << "step " << static_cast<int>(steps[i]);
+    // Runners crossing after the player change nothing.
+    Cross(Npc(3), 1.5f);
+    EXPECT_EQ(challenges.lstChallengeCollect[0], 1);
 }
 
 }  // namespace

@@ -141,9 +141,7 @@ TEST_F(Tutorial, TheGateHintGoesForGoodWhenThePlayerPassesAMarblesGate) {
     CoursePiece piece;
     piece.kind = "MarblesStation";
     piece.position = {0, 0, Game().player->transform().position().z + 3.0f};
-    engine_->world().BeginConstruction();
-    Platform::GameObject* station = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
-    engine_->world().EndConstruction();
+    Platform::GameObject* station = BuildPiece(piece);
     ASSERT_NE(station, nullptr);
     station->GetComponent<MarblesController>()->door[0]->OnTriggerEnter(*Game().player->col);
     Step(2);

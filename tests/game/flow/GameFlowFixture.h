@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "assembly/scenes/GameScenes.h"
+#include "game/course/PieceKit.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
@@ -56,6 +57,13 @@ protected:
         engine_->world().ApplyPendingSceneLoad();
     }
 
+    // A course piece built into the current level as the level's own pieces are, in one construction.
+    Platform::GameObject* BuildPiece(const Doll::CoursePiece& piece) {
+        engine_->world().BeginConstruction();
+        Platform::GameObject* built = Doll::PieceKit::Shared().Build(piece, Game().currentLevel->transform());
+        engine_->world().EndConstruction();
+        return built;
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine_->RunFrame(kFrame);
     }

@@ -57,9 +57,7 @@ protected:
         piece.name = kind;
         piece.position = at;
         piece.params = params;
-        engine_->world().BeginConstruction();
-        Platform::GameObject* built = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
-        engine_->world().EndConstruction();
+        Platform::GameObject* built = BuildPiece(piece);
         return built;
     }
     Player& Runner() { return *Game().player; }

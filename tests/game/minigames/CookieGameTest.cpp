@@ -53,9 +53,7 @@ protected:
         piece.kind = "CookieStation";
         piece.name = "Station";
         piece.position = {0, 0, z};
-        engine_->world().BeginConstruction();
-        Platform::GameObject* built = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
-        engine_->world().EndConstruction();
+        Platform::GameObject* built = BuildPiece(piece);
         return built ? built->GetComponent<CakeController>() : nullptr;
     }
 

@@ -60,9 +60,7 @@ protected:
         piece.name = "Station";
         piece.position = {0, 0, Game().player->transform().position().z + 3.0f};
         piece.params = Platform::Json{{"targets", {1, 3}}};
-        engine_->world().BeginConstruction();
-        Platform::GameObject* built = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
-        engine_->world().EndConstruction();
+        Platform::GameObject* built = BuildPiece(piece);
         ASSERT_NE(built, nullptr);
         game = built->GetComponent<MarblesController>();
         ASSERT_NE(game, nullptr);

@@ -101,9 +101,7 @@ protected:
         piece.kind = "TugStation";
         piece.name = "Station";
         piece.position = {0, 0, Runner().transform().position().z + 12.0f};
-        engine_->world().BeginConstruction();
-        Platform::GameObject* built = PieceKit::Shared().Build(piece, Game().currentLevel->transform());
-        engine_->world().EndConstruction();
+        Platform::GameObject* built = BuildPiece(piece);
         ASSERT_NE(built, nullptr);
         tug = built->GetComponent<TugController>();
         ASSERT_NE(tug, nullptr);

@@ -74,7 +74,13 @@ protected:
 TEST_F(AutoplayBotGame, SurvivesTheDollLevelStandingStillWheneverSheLooksAtIt) {
     PlayLevel(2);
     std::vector<Platform::ObjRef<Boss>> dolls;
-    for (Boss* doll : Game().currentLevel->gameObject()->GetComponentsInChildren<Boss>()) dolls.emplace_back(doll);
+    for (Boss* doll : Game().currentLevel->gameObject()->GetComponentsInChildren<Boss>()) {
+        // Her pauses fixed and her green light short, so that she is sure to look while the runner is within her
+        // reach, whatever the crowd's random draws have done to the timing of the run.
+        doll->timeWaitToResetHead = 0.0f;
+        doll->timeWaitToStartRotate = 2.0f;
+        dolls.emplace_back(doll);
+    }
     ASSERT_FALSE(dolls.empty());
     const Autoplay& bot = AddBot(1);
     int watchedFrames = 0;

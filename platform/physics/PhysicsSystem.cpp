@@ -644,9 +644,17 @@ void PhysicsSystem::Impl::UpdateAabb(btCollisionObject& o) {
     }
     btVector3 lo, hi;
     TightAabb(o, lo, hi);
-    if (Contains(*proxy, lo, hi)) return;
-    const btVector3 slack(kProxySlack, kProxySlack, kProxySlack);
-    broadphase->setAabb(proxy, lo - slack, hi + slack, dispatcher.get());
+    if (Contains(*proxy, lo, hi)) {
+        // Set all the same: a proxy left alone for two steps goes to the broadphase's tree of resting ones, and
+        // comes back with a full test when it moves again.
+        lo = proxy->m_aabbMin;
+        hi = proxy->m_aabbMax;
+    } else {
+        const btVector3 slack(kProxySlack, kProxySlack, kProxySlack);
+        lo -= slack;
+        hi += slack;
+    }
+    broadphase->setAabb(proxy, lo, hi, dispatcher.get());
 }
 
 void PhysicsSystem::Impl::WakeBodiesNear(btCollisionObject& o) {

@@ -28,7 +28,9 @@ namespace {
 // for them (within its contact threshold of 2 cm, as the engine's contact offset), so that a collision is
 // reported with the velocity of the impact.
 constexpr float kTriggerTouchDistance = 0.0f;
-constexpr float kProxySlack = 0.5f;  // around the shape of a trigger that follows a body, on every side
+// Around the shape of a trigger that follows a body, on every side: a runner's volume leaves it every few steps.
+// Wider slack costs more than it saves: every other proxy's test and every ray meet the fatter boxes.
+constexpr float kProxySlack = 0.2f;
 // Bodies slower than this (m/s, rad/s) for two seconds fall asleep: the engine's default sleep energy.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;

@@ -112,8 +112,8 @@ private:
     btManifoldArray manifolds_;  // kept for its storage
 };
 
-// Bullet brings the boxes of the objects that may have moved up to date before each step: ours, so that the
-// boxes with slack keep it.
+// Before each step Bullet brings the broadphase boxes of the objects that may have moved up to date: through
+// ours, so that the boxes with slack keep it.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(PhysicsSystem::Impl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -635,8 +635,8 @@ void PhysicsSystem::Impl::UpdateAabb(btCollisionObject& o) {
     // A trigger that follows a body moves with it every frame, and each time its box leaves the one the
     // broadphase holds, Bullet tests it against the whole tree: in a crowd that is every runner's volume every
     // frame. A box with slack around the shape is left seldom. The pairs it makes early and keeps late are
-    // candidates only: the narrowphase decides when the shapes touch. (Solid bodies keep exact boxes: when
-    // their pairs are made decides the order in which the solver meets their contacts.)
+    // candidates only: the narrowphase decides when the shapes touch. (Solid bodies keep exact boxes: with
+    // slack, Bullet would run the narrowphase for many more pairs of runners than it saves in the broadphase.)
     const auto* n = o.getUserIndex() == detail::kStandaloneObject ? static_cast<const ColliderNode*>(o.getUserPointer())
                                                                   : nullptr;
     btBroadphaseProxy* proxy = o.getBroadphaseHandle();

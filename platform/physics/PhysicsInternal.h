@@ -174,6 +174,12 @@ struct PhysicsSystem::Impl {
     btTransform ShapeWorldTransform(const detail::ColliderNode& n) const;
     void Sync();
     void WriteBack();
+    // Brings the object's broadphase box up to where its shape is now.
+    void UpdateAabb(btCollisionObject& o);
+    // Whether a collider's broadphase box holds slack around its shape (then that box is not its bounds).
+    static bool HasSlack(const detail::ColliderNode& n);
+    // The object's bounds as Bullet's broadphase takes them: its shape's box and the contact threshold.
+    static void TightAabb(const btCollisionObject& o, btVector3& lo, btVector3& hi);
     void WakeBodiesNear(btCollisionObject& o);
 
     // Contacts.

@@ -423,7 +423,9 @@ bool PhysicsSystem::AnyTaggedNear(std::string_view tag, const glm::vec3& point, 
         const btCollisionObject* o = impl_->ObjectOf(*n);
         const btBroadphaseProxy* proxy = o ? o->getBroadphaseHandle() : nullptr;
         if (!proxy) continue;
-        const glm::vec3 nearest = glm::clamp(point, ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax));
+        btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+        if (Impl::HasSlack(*n)) Impl::TightAabb(*o, lo, hi);
+        const glm::vec3 nearest = glm::clamp(point, ToGlm(lo), ToGlm(hi));
         const glm::vec3 d = nearest - point;
         if (glm::dot(d, d) <= radius * radius) return true;
     }

@@ -28,6 +28,9 @@ namespace {
 // for them (within its contact threshold of 2 cm, as the engine's contact offset), so that a collision is
 // reported with the velocity of the impact.
 constexpr float kTriggerTouchDistance = 0.0f;
+// Around the shape of a trigger that follows a body, on every side: a runner's volume leaves it every few steps.
+// Wider slack costs more than it saves: every other proxy's test and every ray meet the fatter boxes.
+constexpr float kProxySlack = 0.2f;
 // Bodies slower than this (m/s, rad/s) for two seconds fall asleep: the engine's default sleep energy.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
@@ -78,7 +81,9 @@ private:
 class ContactDispatcher : public btCollisionDispatcher {
 public:
     ContactDispatcher(btCollisionConfiguration* configuration, const PhysicsSystem::Impl& impl)
-        : btCollisionDispatcher(configuration), impl_(impl) {}
+        : btCollisionDispatcher(configuration), impl_(impl) {
+        setNearCallback(&TestPair);
+    }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         if (!btCollisionDispatcher::needsCollision(a, b)) return false;
         if (a->hasContactResponse() && b->hasContactResponse()) return true;  // solid: the solver needs it
@@ -86,8 +91,50 @@ public:
     }
 
 private:
+    // Bullet keeps a pair's contact points from step to step and drops one only once it has drifted apart or
+    // sideways: a shape passing straight through a trigger leaves a point behind that still reads as touching
+    // for as long as the broadphase keeps the pair. A trigger pair being tested keeps only the points of this
+    // step, so it touches exactly while its shapes overlap.
+    static void TestPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (pair.m_algorithm && !(a->hasContactResponse() && b->hasContactResponse()) &&
+            (a->isActive() || b->isActive())) {
+            btManifoldArray& manifolds = static_cast<ContactDispatcher&>(dispatcher).manifolds_;
+            manifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
+        defaultNearCallback(pair, dispatcher, info);
+    }
+
     const PhysicsSystem::Impl& impl_;
+    btManifoldArray manifolds_;  // kept for its storage
 };
+
+// Before each step Bullet brings the broadphase boxes of the objects that may have moved up to date: through
+// ours, so that the boxes with slack keep it.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(PhysicsSystem::Impl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                  btConstraintSolver* solver, btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), impl_(impl) {}
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (m_forceUpdateAllAabbs || o->isActive()) impl_.UpdateAabb(*o);
+        }
+    }
+
+private:
+    PhysicsSystem::Impl& impl_;
+};
+
+bool Contains(const btBroadphaseProxy& p, const btVector3& lo, const btVector3& hi) {
+    for (int i = 0; i < 3; ++i)
+        if (lo[i] < p.m_aabbMin[i] || hi[i] > p.m_aabbMax[i]) return false;
+    return true;
+}
 
 glm::vec3 AbsVec(const glm::vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
@@ -106,8 +153,8 @@ PhysicsSystem::Impl::Impl(PhysicsSystem& owner) : system(owner) {
     dispatcher = std::make_unique<ContactDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                       configuration.get());
+    world = std::make_unique<DynamicsWorld>(*this, dispatcher.get(), broadphase.get(), solver.get(),
+                                            configuration.get());
     world->setGravity(ToBt(gravity));
     world->setForceUpdateAllAabbs(false);
     filter = std::make_unique<PairFilter>(*this);
@@ -522,7 +569,7 @@ void PhysicsSystem::Impl::Sync() {
             ColliderWorldPose(n, pos, rot);
             n.object->setWorldTransform(btTransform(ToBt(rot), ToBt(pos)));
             n.object->setInterpolationWorldTransform(n.object->getWorldTransform());
-            world->updateSingleAabb(n.object.get());
+            UpdateAabb(*n.object);
             if (!n.body) WakeBodiesNear(*n.object);
             n.version = v;
         } else if (n.body && n.childIndex >= 0) {
@@ -573,6 +620,43 @@ void PhysicsSystem::Impl::Sync() {
             world->updateSingleAabb(b.body.get());
         }
     }
+}
+
+bool PhysicsSystem::Impl::HasSlack(const ColliderNode& n) { return n.object && n.body && n.trigger; }
+
+void PhysicsSystem::Impl::TightAabb(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+}
+
+void PhysicsSystem::Impl::UpdateAabb(btCollisionObject& o) {
+    // A trigger that follows a body moves with it every frame, and each time its box leaves the one the
+    // broadphase holds, Bullet tests it against the whole tree: in a crowd that is every runner's volume every
+    // frame. A box with slack around the shape is left seldom. The pairs it makes early and keeps late are
+    // candidates only: the narrowphase decides when the shapes touch. (Solid bodies keep exact boxes: with
+    // slack, Bullet would run the narrowphase for many more pairs of runners than it saves in the broadphase.)
+    const auto* n = o.getUserIndex() == detail::kStandaloneObject ? static_cast<const ColliderNode*>(o.getUserPointer())
+                                                                  : nullptr;
+    btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!n || !proxy || !HasSlack(*n)) {
+        world->updateSingleAabb(&o);
+        return;
+    }
+    btVector3 lo, hi;
+    TightAabb(o, lo, hi);
+    if (Contains(*proxy, lo, hi)) {
+        // Set all the same: a proxy left alone for two steps goes to the broadphase's tree of resting ones, and
+        // comes back with a full test when it moves again.
+        lo = proxy->m_aabbMin;
+        hi = proxy->m_aabbMax;
+    } else {
+        const btVector3 slack(kProxySlack, kProxySlack, kProxySlack);
+        lo -= slack;
+        hi += slack;
+    }
+    broadphase->setAabb(proxy, lo, hi, dispatcher.get());
 }
 
 void PhysicsSystem::Impl::WakeBodiesNear(btCollisionObject& o) {

@@ -267,6 +267,68 @@ TEST_F(PhysicsTest, TriggerEnterAndExitOncePerPairOnBothObjects) {
     EXPECT_EQ(physics_.pairCount(), 0);
 }
 
+// The broadphase may pair a moving trigger early and keep the pair late; its events still follow the shapes.
+TEST_F(PhysicsTest, AFollowingTriggerEntersAndExitsOnTheStepsItsShapeTouchesAndLeaves) {
+    struct StepLog : Component {
+        const PhysicsSystem* physics = nullptr;
+        std::vector<uint64_t> enters, exits;
+        void OnTriggerEnter(Collider&) override { enters.push_back(physics->stepCount()); }
+        void OnTriggerExit(Collider&) override { exits.push_back(physics->stepCount()); }
+    };
+    struct Case {
+        const char* name;
+        bool capsule;
+        bool solidGate;
+        float stepLength;  // how far the runner moves between steps
+        float sideways;    // the runner's path beside the gate's centre line
+    };
+    // The gate spans z 4.5..5.5 and x -1..1; the volume reaches 0.5 ahead of, behind and beside its centre.
+    const Case cases[] = {
+        {"sphere, slow, into a trigger", false, false, 0.05f, 0.0f},
+        {"sphere, fast, into a trigger", false, false, 0.35f, 0.0f},
+        {"capsule, slow, into a solid", true, true, 0.05f, 0.0f},
+        {"capsule, fast, into a trigger", true, false, 0.35f, 0.0f},
+        {"sphere, slow, a hand's width beside", false, false, 0.05f, 1.6f},
+        {"capsule, fast, a hand's width beside", true, true, 0.35f, -1.6f},
+    };
+    constexpr float kStart = 0.013f;  // keeps every crossing well clear of a step
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* gate = Box("gate", {0, 0, 5}, {2, 4, 1}, /*trigger=*/!c.solidGate);
+        GameObject* runner = GameObject::Create("runner");
+        runner->transform().SetPosition({c.sideways, 0, kStart});
+        runner->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        runner->AddComponent<CapsuleCollider>()->SetRadius(0.2f);
+        GameObject* volume = GameObject::Create("volume");
+        volume->transform().SetParent(&runner->transform(), false);
+        if (c.capsule) {
+            auto* capsule = volume->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.5f);
+            capsule->SetHeight(2.0f);
+            capsule->SetIsTrigger(true);
+        } else {
+            volume->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        }
+        auto* log = volume->AddComponent<StepLog>();
+        log->physics = &physics_;
+        std::vector<uint64_t> enters, exits;
+        bool inside = false;
+        for (int k = 0; k < 160; ++k) {
+            const float z = kStart + c.stepLength * static_cast<float>(k);
+            runner->transform().SetPosition({c.sideways, 0, z});
+            Steps(1);
+            const bool overlaps = std::abs(c.sideways) < 1.5f && z > 4.0f && z < 6.0f;
+            if (overlaps && !inside) enters.push_back(physics_.stepCount());
+            if (!overlaps && inside) exits.push_back(physics_.stepCount());
+            inside = overlaps;
+        }
+        EXPECT_EQ(log->enters, enters);
+        EXPECT_EQ(log->exits, exits);
+        DestroyImmediate(gate);
+        DestroyImmediate(runner);
+    }
+}
+
 TEST_F(PhysicsTest, PairsArePerColliderAndStaticPairsReportNothing) {
     GameObject* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
     auto* log = zone->AddComponent<ContactLog>();

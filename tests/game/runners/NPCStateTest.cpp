@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <ostream>
 
 #include "game/flow/GameData.h"
 #include "game/hazards/GlassFloor.h"
@@ -119,6 +120,11 @@ struct ObstacleCase {
     AIState state;
     int sideways;  // sign of the travel's x after one tick: 0 still straight ahead, -1 away to the left
 };
+
+void PrintTo(const ObstacleCase& c, std::ostream* os) {
+    static constexpr const char* kTypes[] = {"Ugly", "Smart", "SuperSmart"};
+    *os << kTypes[static_cast<int>(c.type)] << " NPC at a " << (c.moving ? "moving " : "still ") << '"' << c.tag << '"';
+}
 
 class NPCObstacles : public NPCStates, public ::testing::WithParamInterface<ObstacleCase> {};
 

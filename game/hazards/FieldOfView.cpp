@@ -11,6 +11,7 @@
 #include "game/hazards/Hideable.h"
 #include "game/runners/Player.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/GpuContext.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 
@@ -168,6 +169,13 @@ void FieldOfView::LateUpdate() {
     }
     // Nobody sees a hidden cone, and nothing else reads it.
     if (const Platform::MeshRenderer* renderer = viewRenderer_.Get(); renderer && !renderer->enabled()) return;
+    // Nor a cone in a run that draws no frames (headless), where its hundreds of rays a frame were most of the
+    // run's time. The transforms are synchronised all the same, as the cone's rays have them, so that a run
+    // plays out alike whether it is drawn or not (Bullet's pairs come in the order of its synchronisations).
+    if (!Platform::GpuContext::Available()) {
+        Platform::Physics::SyncTransforms();
+        return;
+    }
     DrawFieldOfView();
 }
 

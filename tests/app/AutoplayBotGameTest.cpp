@@ -22,6 +22,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/game/flow/GameFlowFixture.h"
@@ -310,11 +311,19 @@ TEST_F(AutoplayBotGame, LeavesTheMarblesStandingWhenTheDollLooks) {
     ASSERT_EQ(dolls.size(), 1u);
     AddBot(1);
     ASSERT_TRUE(StepUntil([&] { return station && station->inPlay(); }, 60 * 120)) << "the runner reached the gates";
-    // From her next look on, she looks for good.
-    dolls[0]->timeWaitToStartRotate = 0.0f;
-    dolls[0]->timeLasered = 1000.0f;
+    // She begins her round again at once and without pauses: red light after two turns of her head, for good,
+    // wherever in her round the run had found her.
+    Boss& doll = *dolls[0];
+    doll.timeWaitToResetHead = 0.0f;
+    doll.timeWaitToStartRotate = 0.0f;
+    doll.timeLasered = 1000.0f;
+    doll.StopCoroutine(doll.rotateRoutine);
+    if (doll.head) Platform::Tween::Kill(*doll.head);
+    doll.Start();
+    ASSERT_TRUE(StepUntil([&] { return doll.canLasered; }, 60 * 3));
+    ASSERT_TRUE(station && !station->isCompleted()) << "the marbles were won before she looked";
     ASSERT_TRUE(StepUntil([&] { return !station || station->isCompleted(); }, 60 * 30));
-    ASSERT_TRUE(dolls[0]->canLasered) << "her red light when the marbles were won";
+    ASSERT_TRUE(doll.canLasered) << "her red light when the marbles were won";
     StepUntil([&] { return Game().player->causeOfDead() != CauseOfDead::None; }, 60 * 5);
     EXPECT_EQ(Game().player->causeOfDead(), CauseOfDead::None) << "shot leaving the station";
 }

@@ -277,12 +277,14 @@ TEST_F(CourseContent, NoGroundOfADesignedLevelIsWatchedByTwoDolls) {
         Platform::GameObject* g = Build(path);
         const std::vector<FieldOfView*> dolls = Platform::FindObjectsOfType<FieldOfView>();
         const float goal = g->GetComponent<Level>()->goalModule->transform().position().z;
-        for (float z = 0.0f; z <= goal && dolls.size() > 1; z += 0.5f)
-            for (float x = -4.0f; x <= 4.0f; x += 1.0f) {
-                const auto watching = std::count_if(dolls.begin(), dolls.end(),
-                                                    [&](const FieldOfView* fov) { return sees(*fov, {x, 0.0f, z}); });
+        bool reported = false;  // one report a level
+        for (float z = 0.0f; z <= goal && dolls.size() > 1 && !reported; z += 0.5f)
+            for (float x = -4.0f; x <= 4.0f && !reported; x += 1.0f) {
+                const auto watching = std::count_if(dolls.begin(), dolls.end(), [&](const FieldOfView* fov) {
+                    return sees(*fov, {x, 0.0f, z});
+                });
                 EXPECT_LE(watching, 1) << path << " at x = " << x << ", z = " << z;
-                if (watching > 1) z = goal;  // one report a level
+                reported = watching > 1;
             }
         Platform::DestroyImmediate(g);
     }

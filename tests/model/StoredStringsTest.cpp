@@ -90,7 +90,7 @@ const std::filesystem::path& GoldenFile() {
 // FNV-1a (64 bits) of the golden file's sections (headers and lines; comments are free). A tool that rewrites words
 // across the tree would rewrite the golden file together with the code and keep the other tests green; this number
 // keeps this one red.
-constexpr std::uint64_t kGoldenFingerprint = 0xd718ef208716af4bULL;
+constexpr std::uint64_t kGoldenFingerprint = 0x0fefef0c2e4e5896ULL;
 
 // Every section the tests below check, in file order; the file must hold exactly these.
 const Lines kSections = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelDatabase.h"
 #include "game/flow/Module.h"
+#include "game/hazards/FieldOfView.h"
 #include "game/hazards/GlassFloor.h"
 #include "game/hazards/JumpToGlass.h"
 #include "game/hazards/SawTrap.h"
@@ -255,6 +257,35 @@ TEST_F(CourseContent, EveryDesignedLevelHasAStartAGoalAndAWayFromTheOneToTheOthe
         const float goal = level->goalModule->transform().position().z;
         const CourseMap map(-2.0f, goal + 1.0f);
         EXPECT_TRUE(map.Reaches(-0.5f, goal + 0.5f)) << path << ": the goal line at z = " << goal;
+        Platform::DestroyImmediate(g);
+    }
+}
+
+// Two dolls that watch the same ground can turn in turn, one's red light beginning as the other's ends, for as long
+// as their random pauses keep them so: a runner standing where both see him cannot move at all meanwhile.
+TEST_F(CourseContent, NoGroundOfADesignedLevelIsWatchedByTwoDolls) {
+    auto sees = [](const FieldOfView& fov, const glm::vec3& p) {
+        const glm::vec3 eye = fov.transform().position();
+        const glm::vec3 to{p.x - eye.x, 0.0f, p.z - eye.z};
+        const float dst = glm::length(to);
+        if (dst > fov.viewRadius || dst < 1e-3f) return dst < 1e-3f;
+        glm::vec3 forward = fov.transform().forward();
+        forward.y = 0.0f;
+        return glm::dot(glm::normalize(forward), to / dst) >= std::cos(glm::radians(fov.viewAngle * 0.5f));
+    };
+    for (const std::string& path : Levels().levels) {
+        Platform::GameObject* g = Build(path);
+        const std::vector<FieldOfView*> dolls = Platform::FindObjectsOfType<FieldOfView>();
+        const float goal = g->GetComponent<Level>()->goalModule->transform().position().z;
+        bool reported = false;  // one report a level
+        for (float z = 0.0f; z <= goal && dolls.size() > 1 && !reported; z += 0.5f)
+            for (float x = -4.0f; x <= 4.0f && !reported; x += 1.0f) {
+                const auto watching = std::count_if(dolls.begin(), dolls.end(), [&](const FieldOfView* fov) {
+                    return sees(*fov, {x, 0.0f, z});
+                });
+                EXPECT_LE(watching, 1) << path << " at x = " << x << ", z = " << z;
+                reported = watching > 1;
+            }
         Platform::DestroyImmediate(g);
     }
 }

@@ -195,7 +195,9 @@ int RunGame(const CommandLine& cl, std::optional<Autoplay::Settings> bot) {
     if (cl.preview && !(preview = PreviewedLevel(*cl.preview))) return 2;
     GameManager::SetStartLevel(cl.level);
 
-    Platform::PlayerPrefs::Open(Platform::Paths::DataDir() / "prefs.sqlite3");
+    // A staged screen sets up a player of its own (level, gold, skins, standing): it plays on the in-memory
+    // store, so the progress saved in the data folder is never written over.
+    if (!cl.screen) Platform::PlayerPrefs::Open(Platform::Paths::DataDir() / "prefs.sqlite3");
     int exitCode = 0;
     bool progressSaved = true;
     Platform::PrefsFault fault = Platform::PrefsFault::None;

@@ -1,6 +1,8 @@
 #include "meta/leaderboard/LeaderBoardVisit.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "core/utils/IListExtensions.h"
@@ -65,7 +67,9 @@ LeaderBoardVisit::LeaderBoardVisit(PlayerProfile& profile, const LeaderBoardData
         row.flag = i < rivalFlags.size() ? rivalFlags[i] : 0;
         const int offset = RankOffset(board.rank, id);
         row.rank = board.rank + offset;
-        row.star = std::max(0, board.numStar - offset);
+        // In 64 bits: a saved total near the top of the range plus a rival's lead must not wrap.
+        row.star = static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{board.numStar} - offset, 0, std::numeric_limits<int>::max()));
         row.shown = row.rank >= 1;
         rivals_.push_back(row);
     }

@@ -120,6 +120,7 @@ void LuckyRoll::OnCoolDownFinished() {
 void LuckyRoll::GiveDiceBack() {
     countDown_->Cancel();
     OnCoolDownFinished();
+    profile_.baseProfile.SaveData();  // a paid reward: kept even if the game stops before the next save
 }
 
 bool LuckyRoll::CoolingDown() const { return countDown_->State() == ProcessState::STARTED; }

@@ -41,7 +41,7 @@ public:
     void Spin(std::int64_t now);
     // The cooldown's end, or the reward of the video: the dice are back.
     void OnCoolDownFinished();
-    // The video's reward: the dice back at once and the cooldown stopped.
+    // The video's reward: the dice back at once and the cooldown stopped, saved.
     void GiveDiceBack();
     // Seconds until the dice come back (0 with no cooldown running).
     int SecondsLeft() const;

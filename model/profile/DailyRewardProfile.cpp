@@ -48,6 +48,19 @@ void DailyRewardProfile::Load() {
     TimeNext = next ? DayClock::ToText(*next) : "";
     isNextDay = DayClock::IsNewDay(next, baseProfile.LastOnlineTimeInSecs, now);
     dayEnds_ = DayClock::NextDayToStore(next, now);
+    // The new day's reward is set now, not when it is offered: the next save moves the next-day time on, and a
+    // store read again after it (focus back, a restart) would no longer see a new day.
+    if (isNextDay) NextDayOfWeek();
+}
+
+void DailyRewardProfile::NextDayOfWeek() {
+    if (!DayClaimed) return;
+    DayClaimed = false;
+    ClaimDayReward += 1;
+    if (ClaimDayReward >= DailyRewardData::kDays) {
+        ClaimDayReward = 0;
+        GetInfoNewWeek();
+    }
 }
 
 bool DailyRewardProfile::DayTurned() {
@@ -63,14 +76,7 @@ bool DailyRewardProfile::CheckShow(bool view, int levelShow) const { return view
 
 bool DailyRewardProfile::OfferDay() {
     if (!isNextDay && DayClaimed) return false;
-    if (DayClaimed) {
-        DayClaimed = false;
-        ClaimDayReward += 1;
-        if (ClaimDayReward >= DailyRewardData::kDays) {
-            ClaimDayReward = 0;
-            GetInfoNewWeek();
-        }
-    }
+    NextDayOfWeek();
     ShowFirst = true;
     ShowFirstSession = true;
     RedrawOwnedToday();

@@ -28,7 +28,8 @@ public:
     std::vector<int> lstItemClaimedNum;
 
     // Reads the saved state; a week that is not seven valid days is drawn again (logged). A new day follows the
-    // clock rule (DayClock), a clock set back after a later visit costing at most a day.
+    // clock rule (DayClock), a clock set back after a later visit costing at most a day; after a claimed day it
+    // moves on to the next day of the week at once.
     void Load();
     // Writes it (no flush) with the next-day time moved to the coming midnight, never backwards.
     void Save();
@@ -60,6 +61,8 @@ public:
 
 private:
     bool WeekIsValid() const;
+    // After a claimed day, on to the next day of the week (a new week after the seventh).
+    void NextDayOfWeek();
     // The current day's skin, when the player owns it by now, is drawn again (or becomes its gold).
     void RedrawOwnedToday();
     void RedrawIfOwned(int idDay);

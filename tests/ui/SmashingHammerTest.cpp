@@ -104,6 +104,23 @@ TEST_F(SmashingHammer, OnlyListedWinsOpenTheStageAndTheNextLevelIsSavedFirst) {
     }
 }
 
+// The level is already saved as won when the stage opens, so a gold prize left unclaimed in its pop-up (the game
+// stopped there) would never come back: it is the player's, saved, as soon as it is won; the claim only shows it.
+TEST_F(SmashingHammer, AGoldPrizeIsSavedWhenWonAndTheClaimPaysNothingMore) {
+    WinAndContinue(4);
+    ASSERT_TRUE(Canvas().IsVisible());
+    const int gold = Profile().gold;
+    ASSERT_EQ(SavedGold(), gold);
+    Canvas().BtnSmashOnClick();
+    StepSeconds(2.5f);
+    ASSERT_TRUE(Ui().receivePanel->IsVisible());
+    EXPECT_EQ(SavedGold(), gold + 5000) << "before the claim";
+    Ui().receivePanel->BtnClaimOnClick();
+    StepSeconds(ParticleAttractorManager::kFlightSeconds + 0.2f);
+    EXPECT_EQ(Profile().gold, gold + 5000);
+    EXPECT_EQ(SavedGold(), gold + 5000);
+}
+
 TEST_F(SmashingHammer, PaidHitsIgnorePressesWhileTheirVideoIsAskedAndStopAtTheThirdPrize) {
     WinAndContinue(4);
     ASSERT_TRUE(Canvas().IsVisible());

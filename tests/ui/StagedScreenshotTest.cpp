@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SqliteQuery.h"
 
 using DollTest::ProcessRunner;
 using DollTest::TempDir;
@@ -145,6 +147,32 @@ TEST(StagedScreenshot, AnUnknownScreenOrOneWithTheDemoIsRefused) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--screen", "shop"}, {"--screen", "win", "--demo"}}) {
         auto r = ProcessRunner().Run(args);
         EXPECT_EQ(r.exitCode, 2) << args[1];
+    }
+}
+
+// A staged screen sets up a player of its own (a level, gold, skins, a standing on the board): the progress
+// saved in the data folder is the same after it as before.
+TEST(StagedScreen, LeavesTheSavedProgressAsItWas) {
+    for (const char* screen : {"skins", "daily", "leaderboard"}) {
+        SCOPED_TRACE(screen);
+        TempDir data;
+        const auto prefs = data.path() / "prefs.sqlite3";
+        Platform::PlayerPrefs::Open(prefs);
+        Platform::PlayerPrefs::SetInt("level", 20);
+        Platform::PlayerPrefs::SetInt("gold", 55);
+        Platform::PlayerPrefs::SetInt("Lb_Rank", 80);
+        Platform::PlayerPrefs::SetInt("Lb_Star", 3);
+        Platform::PlayerPrefs::SetInt("body", 0);
+        Platform::PlayerPrefs::SetInt("is_set_new_name", 1);
+        Platform::PlayerPrefs::Close();
+        const std::string query =
+            "SELECT key, value FROM prefs WHERE key IN ('level', 'gold', 'Lb_Rank', 'Lb_Star', "
+            "'body') ORDER BY key";
+        const auto before = DollTest::QuerySqlite(prefs, query);
+        auto r = ProcessRunner().Run(
+            {"--headless", "--screen", screen, "--frames", "900", "--seed", "1", "--data-dir", data.path().string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(DollTest::QuerySqlite(prefs, query), before);
     }
 }
 

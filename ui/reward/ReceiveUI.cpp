@@ -103,14 +103,17 @@ void ReceiveUI::BtnClaimOnClick() {
     // One claim per opening, however often the handler is reached.
     if (claimed_) return;
     claimed_ = true;
-    const bool gold = (locate == 1 && typeReceiveSmash == RewardSmashingHammerType::Gold) ||
-                      (locate == 0 && typeReceive == RewardLuckySpinType::Gold);
+    const bool spinGold = locate == 0 && typeReceive == RewardLuckySpinType::Gold;
+    const bool hammerGold = locate == 1 && typeReceiveSmash == RewardSmashingHammerType::Gold;
     GameManager* gm = GameManager::Instance();
-    // The spin's gold waits in the save until this claim pays it; taken here, it is saved with the payment.
-    if (gold && locate == 0 && gm && gm->luckySpin) gm->luckySpin->TakePrizeGold();
-    if (gold)
-        if (Platform::UiImage* image = imgReceive.Get()) UIMainManager::Instance()->GetCoin(&image->transform(), numReceive);
     UIMainManager* ui = UIMainManager::Instance();
+    // The spin's gold waits in the save until this claim pays it; taken here, it is saved with the payment.
+    if (spinGold && gm && gm->luckySpin) gm->luckySpin->TakePrizeGold();
+    if (Platform::UiImage* image = imgReceive.Get(); image && ui) {
+        if (spinGold) ui->GetCoin(&image->transform(), numReceive);
+        // The hammer paid its gold when it was won: the coins only show it.
+        if (hammerGold) ui->GetCoinEff(&image->transform(), numReceive);
+    }
     if (locate == 0 && ui && ui->luckySpinPanel) ui->luckySpinPanel->SetWheel();
     // The third hammer prize claimed: the stage is over.
     GameController* game = GameController::Instance();

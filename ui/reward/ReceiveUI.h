@@ -12,8 +12,8 @@ class UiLabel;
 namespace Doll {
 
 // The reward-received pop-up: shows a prize won from the lucky spin, the smashing hammer or the lucky roll;
-// a gold prize is paid with the flying coins when the player claims it. Skin prizes are granted by the
-// feature that opened the pop-up; claiming one only closes it.
+// the spin's gold is paid with the flying coins when the player claims it. Skin prizes and the hammer's gold are
+// granted by the feature that opened the pop-up; claiming one only closes it (the hammer's gold with its coins).
 class ReceiveUI : public BaseUI {
 public:
     RewardLuckySpinType typeReceive = RewardLuckySpinType::None;

@@ -122,7 +122,13 @@ void SmashingHammerController::GetReward() {
             profile.UnlockSkin(SkinType::Body, id, 0);
             EventManager::Instance().Raise(HammerPrizeEvent(type, id, 0));
             break;
-        default: EventManager::Instance().Raise(HammerPrizeEvent(RewardSmashingHammerType::Gold, 0, id)); break;
+        default:
+            // Paid and saved now, as a skin is: the level went on when the stage opened, so gold left waiting for
+            // the pop-up's claim would be lost with a game stopped there.
+            profile.ChangedGold(id);
+            profile.SaveData();
+            EventManager::Instance().Raise(HammerPrizeEvent(RewardSmashingHammerType::Gold, 0, id));
+            break;
     }
     if (view) view->LightLamps(k);
     numSmash = k + 1;

@@ -12,8 +12,8 @@ class HammerStageView;
 // The bonus stage after some wins: three prizes in a row at a strength tester, the first hit free, the
 // second and third each for a rewarded video (asked for by the screen). Each hit swings the hammer, fills the
 // gauge one step and wins the next prize: gold first, then a 2- and a 3-video skin (a body before a hat), or
-// gold when none is left. The screen hears of each step and prize through HammerStepEvent and
-// HammerPrizeEvent.
+// gold when none is left. A prize is the player's, saved, the moment it is won. The screen hears of each step and prize
+// through HammerStepEvent and HammerPrizeEvent.
 //
 // The level was already advanced and saved when the stage opened, so leaving it in any way goes on to the
 // next level and quitting during it cannot win its prizes again.

@@ -164,6 +164,38 @@ TEST_F(DailyReward, ASessionOpenOverMidnightGetsTheNewDayAndItsChallenges) {
     EXPECT_EQ(p->DailyRewardProfile.ClaimDayReward, 2);
 }
 
+// A save moves the next-day time on to the coming midnight: a new day found at a start or at focus regained is
+// still offered when the game is saved and reads the store again before the home screen offers it.
+TEST_F(DailyReward, ANewDaySavedBeforeItIsOfferedIsStillOffered) {
+    SetClock(0, 600);
+    auto first = Start();
+    ASSERT_TRUE(first->DailyRewardProfile.OfferDay());
+    first->DailyRewardProfile.Claim();
+    struct Case {
+        const char* what;
+        bool quit;  // else sent to the background and back
+    };
+    int day = 0;
+    for (const Case& c : {Case{"focus lost and regained", false}, Case{"quit and started again", true}}) {
+        SCOPED_TRACE(c.what);
+        SetClock(++day, 600);
+        auto p = Start();
+        ASSERT_TRUE(p->CheckNextDay());
+        p->SaveData();
+        SetClock(day, 605);
+        if (c.quit)
+            p = Start();
+        else
+            p->ReadDailyAgain();
+        DailyRewardProfile& daily = p->DailyRewardProfile;
+        ASSERT_TRUE(daily.OfferDay());
+        EXPECT_EQ(daily.ClaimDayReward, day);
+        EXPECT_NE(daily.Claim().type, RewardItemType::None);
+        EXPECT_FALSE(daily.OfferDay()) << "once";
+        p->SaveData();
+    }
+}
+
 TEST_F(DailyReward, ItIsOfferedFromItsLevelOnWhileTheSwitchIsOn) {
     struct Case {
         int level;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "meta/leaderboard/LeaderBoardVisit.h"
@@ -49,6 +50,7 @@ TEST_F(LeaderBoard, AFinishingPlaceEarnsStarsAndItsOrdinal) {
 }
 
 TEST_F(LeaderBoard, RivalsFillTheRanksNextToThePlayerWithDistinctNamesAndFlags) {
+    constexpr int kMost = std::numeric_limits<int>::max();
     struct Case {
         int rank, stars;
         std::vector<int> ranks, starsOf;
@@ -58,6 +60,8 @@ TEST_F(LeaderBoard, RivalsFillTheRanksNextToThePlayerWithDistinctNamesAndFlags) 
         {3, 10, {5, 4, 2, 1}, {8, 9, 11, 12}},
         {4, 10, {5, 3, 2, 1}, {9, 11, 12, 13}},
         {57, 40, {56, 55, 54, 53}, {41, 42, 43, 44}},
+        // A saved total at the top of the range: the rivals above hold as many as can be counted.
+        {57, kMost - 1, {56, 55, 54, 53}, {kMost, kMost, kMost, kMost}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);

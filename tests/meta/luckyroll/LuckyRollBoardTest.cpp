@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "tests/game/flow/GameFlowFixture.h"
+#include "tests/support/SqliteQuery.h"
 #include "ui/UIMainManager.h"
 
 using namespace Doll;
@@ -166,6 +167,11 @@ TEST_F(LuckyRollBoard, ThePanelThrowsEachDieOnceAndCanBeClosedAfterEveryThrow) {
     StepUntil([this] { return Rules().DiceAvailable() == 3; }, 600);
     Step(2);
     EXPECT_EQ(Rules().DiceAvailable(), 3);
+    // The video's dice are saved as they come back: a game that stops now still has them.
+    EXPECT_EQ(DollTest::QuerySqlite(data_.path() / "prefs.sqlite3",
+                                    "SELECT value FROM prefs WHERE key IN ('dice1', 'dice2', 'dice3', 'roll_state') "
+                                    "ORDER BY key"),
+              (std::vector<std::vector<std::string>>{{"1"}, {"1"}, {"1"}, {"0"}}));
     EXPECT_TRUE(Panel().groupDice->activeSelf());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Interactable(Panel().lstBtnDice[i])) << i;
 

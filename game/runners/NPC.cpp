@@ -40,13 +40,23 @@ constexpr float kRayHeight = 0.056f;
 
 float SpeedOf(IntelligenceType type) { return RunnerConfig().speedBaseOnNPCType[static_cast<size_t>(type)]; }
 
-// The collider a one-unit ray meets first, when it carries the tag. No ray is cast where nothing of that tag is
-// within reach (most of the course, for most tags).
-const Platform::RaycastHit* HitTagged(const glm::vec3& origin, const glm::vec3& direction, const char* tag,
-                                      Platform::RaycastHit& hit) {
-    if (!Platform::Physics::AnyTaggedNear(tag, origin, kRayLength)) return nullptr;
+// Whether anything of the tag is within a ray's reach of the origin (most of the course, for most tags, has
+// nothing).
+bool TaggedInReach(const glm::vec3& origin, const char* tag) {
+    return Platform::Physics::AnyTaggedNear(tag, origin, kRayLength);
+}
+
+// The collider a one-unit ray meets first, when it carries the tag.
+const Platform::RaycastHit* CastTagged(const glm::vec3& origin, const glm::vec3& direction, const char* tag,
+                                       Platform::RaycastHit& hit) {
     if (!Platform::Physics::Raycast(origin, direction, hit, kRayLength)) return nullptr;
     return hit.collider->gameObject()->CompareTag(tag) ? &hit : nullptr;
+}
+
+// The same, with no ray cast where nothing of the tag is within reach.
+const Platform::RaycastHit* HitTagged(const glm::vec3& origin, const glm::vec3& direction, const char* tag,
+                                      Platform::RaycastHit& hit) {
+    return TaggedInReach(origin, tag) ? CastTagged(origin, direction, tag, hit) : nullptr;
 }
 
 void DestroyInLevel(NPC* npc) {
@@ -172,13 +182,15 @@ void NPC::FindNextGlass() {
 void NPC::DodgeObstacles() {
     const glm::vec3 p = transform().position();
     const glm::vec3 origin(p.x, kRayHeight, p.z);
-    for (const glm::vec3& direction : directionDodge) DodgeSaw(origin, direction);
+    // The fan's rays share their origin and reach: one look for a saw in reach serves them all.
+    if (TaggedInReach(origin, Tags::SawTrap))
+        for (const glm::vec3& direction : directionDodge) DodgeSaw(origin, direction);
     DodgeLaserFence(origin);
 }
 
 void NPC::DodgeSaw(const glm::vec3& origin, const glm::vec3& direction) {
     Platform::RaycastHit hit;
-    if (!HitTagged(origin, direction, Tags::SawTrap, hit)) return;
+    if (!CastTagged(origin, direction, Tags::SawTrap, hit)) return;
     const glm::vec3 blade = hit.transform->position();
     const glm::vec3 self = transform().position();
     const auto* mover = hit.collider->gameObject()->GetComponentInParent<MovingObstacle>();

@@ -95,6 +95,7 @@ protected:
 private:
     void RandomDirection(float dt);
     void FindNextGlass();
+    // One ray of the fan, cast once a saw is known to be in reach.
     void DodgeSaw(const glm::vec3& origin, const glm::vec3& direction);
     void DodgeLaserFence(const glm::vec3& origin);
     void DodgeTabe(const glm::vec3& origin);

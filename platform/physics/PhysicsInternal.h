@@ -35,11 +35,13 @@ struct ColliderNode {
     PhysicsSystem::Impl* owner = nullptr;
     Collider* collider = nullptr;
     ObjRef<Collider> ref;
+    uint64_t key = 0;  // the collider's HandleKey, its side of a contact pair's key
     BodyNode* body = nullptr;  // the rigidbody it moves with, or nullptr when static
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;           // storage of a concave mesh shape
     std::unique_ptr<btCollisionObject> object;      // when standalone
     int childIndex = -1;                            // when a compound child
+    bool onBodyObject = false;                      // a compound child on its body's own object
     uint64_t version = UINT64_MAX;                  // transform world version last picked up
     glm::vec3 builtScale{1.0f};
     int layer = 0;

@@ -322,6 +322,7 @@ void PhysicsSystem::Impl::Attach(ColliderNode& n) {
     if (!n.shape) return;  // an empty mesh: registered, nothing to collide with
     if (b && !n.trigger && !n.concave) {
         n.childIndex = static_cast<int>(b->children.size());
+        n.onBodyObject = go == b->rb->gameObject();
         b->children.push_back(&n);
         b->compoundDirty = true;
         return;
@@ -686,7 +687,9 @@ void PhysicsSystem::Impl::WriteBack() {
         Transform& t = b.rb->transform();
         t.SetPositionAndRotation(pos, rot);
         b.version = t.worldVersion();
-        for (ColliderNode* c : b.children) c->version = c->collider->transform().worldVersion();
+        // (A child on the body's own object has the body's transform: no need to reach for its collider.)
+        for (ColliderNode* c : b.children)
+            c->version = c->onBodyObject ? b.version : c->collider->transform().worldVersion();
     }
 }
 
@@ -783,8 +786,8 @@ void PhysicsSystem::Impl::GatherContacts(std::vector<ContactEvent>& events) {
             if (c0 != last0 || c1 != last1) {
                 last0 = c0;
                 last1 = c1;
-                const uint64_t k0 = detail::HandleKey(c0->collider);
-                const uint64_t k1 = detail::HandleKey(c1->collider);
+                const uint64_t k0 = c0->key;
+                const uint64_t k1 = c1->key;
                 swap = k0 > k1;
                 ColliderNode* a = swap ? c1 : c0;
                 ColliderNode* b = swap ? c0 : c1;
@@ -1100,6 +1103,7 @@ void PhysicsSystem::Add(Collider& c) {
     node->owner = impl_.get();
     node->collider = &c;
     node->ref = &c;
+    node->key = detail::HandleKey(&c);
     c.node_ = node.get();
     c.system_ = this;
     c.transform().Track();

@@ -189,6 +189,7 @@ void World::ProcessDestroys(double scaledTime) {
     }
     if (deadEntries_ > 64 || deadEntries_ > ordered_.size() / 4) {
         std::erase_if(ordered_, [](const Entry& e) { return !e.component; });
+        ++orderChanges_;
         deadEntries_ = 0;
     }
 }
@@ -261,6 +262,7 @@ void World::MergePending() {
     ordered_.insert(ordered_.end(), pending_.begin(), pending_.end());
     std::inplace_merge(ordered_.begin(), ordered_.begin() + middle, ordered_.end(), less);
     pending_.clear();
+    ++orderChanges_;
 }
 
 void World::RunStarts() {
@@ -285,30 +287,63 @@ void World::RunStarts() {
     }
 }
 
+bool World::Runs(const Component* c) {
+    return c && c->live_ && c->started_ && !c->destroyRequested_ && !c->gameObject_->destroyRequested_;
+}
+
 template <class Hook>
-void World::ForEachLive(Hook hook, uint8_t only) {
+void World::ForEachLive(Hook hook) {
     // Components added during this pass wait for the next phase (and their Start).
     const size_t count = ordered_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (only && !(ordered_[i].hooks & only)) continue;
-        Component* c = ordered_[i].component.Get();
-        if (c && c->live_ && c->started_ && !c->destroyRequested_ && !c->gameObject_->destroyRequested_) hook(*c);
+        if (Component* c = ordered_[i].component.Get(); Runs(c)) hook(*c);
+    }
+}
+
+const std::vector<uint32_t>& World::HookedEntries(FramePass pass) {
+    if (hookedAt_ != orderChanges_) {
+        for (auto& list : hooked_) list.clear();
+        for (size_t i = 0; i < ordered_.size(); ++i)
+            for (size_t p = 0; p < kPassHooks.size(); ++p)
+                if (ordered_[i].hooks & kPassHooks[p]) hooked_[p].push_back(static_cast<uint32_t>(i));
+        hookedAt_ = orderChanges_;
+    }
+    return hooked_[pass];
+}
+
+template <class Hook>
+void World::ForEachHooked(Hook hook, FramePass pass) {
+    // Components added during this pass wait for the next phase, as in ForEachLive. Should a callback merge
+    // waiting entries into ordered_ (moving those after it), the pass goes on from the same position there.
+    const uint8_t only = kPassHooks[pass];
+    const size_t count = ordered_.size();
+    const uint64_t version = orderChanges_;
+    const std::vector<uint32_t>& at = HookedEntries(pass);
+    size_t next = 0;  // the position in ordered_ after the last one visited
+    for (size_t k = 0; k < at.size() && orderChanges_ == version; ++k) {
+        next = at[k] + 1;
+        if (Component* c = ordered_[at[k]].component.Get(); Runs(c)) hook(*c);
+    }
+    if (orderChanges_ == version) return;
+    for (size_t i = next; i < count && i < ordered_.size(); ++i) {
+        if (!(ordered_[i].hooks & only)) continue;
+        if (Component* c = ordered_[i].component.Get(); Runs(c)) hook(*c);
     }
 }
 
 void World::RunFixedUpdate() {
     RunStarts();
-    ForEachLive([](Component& c) { c.FixedUpdate(); }, kFixedUpdateHook);
+    ForEachHooked([](Component& c) { c.FixedUpdate(); }, kFixedUpdatePass);
 }
 
 void World::RunUpdate() {
     RunStarts();
-    ForEachLive([](Component& c) { c.Update(); }, kUpdateHook);
+    ForEachHooked([](Component& c) { c.Update(); }, kUpdatePass);
 }
 
 void World::RunLateUpdate() {
     MergePending();
-    ForEachLive([](Component& c) { c.LateUpdate(); }, kLateUpdateHook);
+    ForEachHooked([](Component& c) { c.LateUpdate(); }, kLateUpdatePass);
 }
 
 void World::SendApplicationFocus(bool hasFocus) {

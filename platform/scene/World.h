@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,9 +105,18 @@ private:
     void DestroyAllIn(Scene& scene);
     void MoveToScene(GameObject* object, Scene& scene);
     void MergePending();
-    // Every live, started component, in order; with `only`, just those that override one of those hooks.
+    // Whether a phase calls the component: live, started, and neither it nor its object on the way out.
+    static bool Runs(const Component* c);
+    // Every live, started component, in order.
     template <class Hook>
-    void ForEachLive(Hook hook, uint8_t only = 0);
+    void ForEachLive(Hook hook);
+    // The frame phases that call one hook on each component whose class overrides it.
+    enum FramePass : uint8_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass };
+    // Every live, started component that overrides the pass's hook, in order.
+    template <class Hook>
+    void ForEachHooked(Hook hook, FramePass pass);
+    // Where in ordered_ the entries overriding the pass's hook are, in order (taken again once ordered_ changed).
+    const std::vector<uint32_t>& HookedEntries(FramePass pass);
 
     static World* current_;
 
@@ -119,6 +129,13 @@ private:
 
     std::vector<Entry> ordered_;  // by execution order, then creation
     std::vector<Entry> pending_;  // added since the last phase began
+    // The frame phases (fixed update, update, late update) visit few of the entries: a crowd's bones, meshes
+    // and colliders override none. Each keeps the positions of its own, valid while ordered_ stands as it was
+    // when they were taken.
+    static constexpr std::array<uint8_t, 3> kPassHooks{kFixedUpdateHook, kUpdateHook, kLateUpdateHook};  // by FramePass
+    std::array<std::vector<uint32_t>, 3> hooked_;
+    uint64_t orderChanges_ = 0;               // grows whenever entries enter or leave ordered_
+    uint64_t hookedAt_ = ~uint64_t{0};        // orderChanges_ when hooked_ was taken
     std::vector<ObjRef<Component>> awaitingStart_;
     uint64_t nextSequence_ = 1;
     size_t deadEntries_ = 0;

@@ -103,6 +103,44 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(CountCalls("child.Update"), 1);
 }
 
+// A frame phase calls only the components whose class overrides its hook; which ones those are must follow
+// components as they come, go (destroyed ones are compacted away once enough are dead) and come in while the
+// phase runs (a pause heard mid-update merges the waiting ones in).
+TEST_F(LifecycleTest, UpdateReachesEachHookedComponentOnceInOrderAsOthersComeAndGo) {
+    struct Plain : Component {};  // overrides no hook
+    struct Pauser : Component {
+        void Update() override {
+            gameObject()->AddComponent<Recorder>("spawned");
+            Engine::Current().HoldPause(PauseReason::Covered, true);
+        }
+    };
+    std::vector<GameObject*> plain;
+    for (int i = 0; i < 100; ++i) {
+        plain.push_back(GameObject::Create("plain"));
+        plain.back()->AddComponent<Plain>();
+        if (i % 25 == 0) GameObject::Create("r" + std::to_string(i))->AddComponent<Recorder>();
+    }
+    Step();
+    for (GameObject* o : plain) Destroy(o);
+    Destroy(GameObject::Find("r25"));
+    Step();  // the dead entries are compacted at this frame's end
+    g_calls.clear();
+    Step(1, 0.02f);  // one fixed step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r0.FixedUpdate", "r50.FixedUpdate", "r75.FixedUpdate",
+                                                 "r0.Update", "r50.Update", "r75.Update", "r0.LateUpdate",
+                                                 "r50.LateUpdate", "r75.LateUpdate"}));
+
+    // After those in the order, a component that pauses the game in its first update, and one more after it.
+    GameObject::Find("r50")->AddComponent<Pauser>();
+    GameObject::Create("last")->AddComponent<Recorder>();
+    g_calls.clear();
+    Step();
+    std::vector<std::string> updates;
+    for (const std::string& call : g_calls)
+        if (call.ends_with(".Update")) updates.push_back(call);
+    EXPECT_EQ(updates, (std::vector<std::string>{"r0.Update", "r50.Update", "r75.Update", "last.Update"}));
+}
+
 TEST_F(LifecycleTest, SetActiveRunsEnableAndDisableDownTheHierarchy) {
     GameObject* parent = GameObject::Create("p");
     GameObject* child = GameObject::Create("c");

@@ -74,6 +74,17 @@ bool ScreenshotDue(Platform::Engine& engine, const CommandLine& cl) {
     return shownAt && engine.time().frameCount >= *shownAt + cl.atFrame;
 }
 
+// Whether the next frame may be the one --screenshot saves. The frames before it need not be drawn: offscreen
+// nobody sees them, and software rasterising was most of the time of a picture taken many frames in.
+bool ScreenshotMayBeDue(Platform::Engine& engine, const CommandLine& cl) {
+    const uint64_t next = engine.time().frameCount + 1;
+    if (!cl.screen) return next >= cl.atFrame;
+    const ScreenStage* stage = engine.FindSystem<ScreenStage>();
+    const std::optional<uint64_t> shownAt = stage ? stage->shownAtFrame() : std::nullopt;
+    // A screen coming up during the next frame is pictured on it only when no frame is to pass after it.
+    return shownAt ? next >= *shownAt + cl.atFrame : cl.atFrame == 0;
+}
+
 // Saves the frame just drawn; false, with the reason on standard error, when the picture could not be written.
 bool SaveScreenshot(const Platform::Window& window, const std::string& file) {
     std::string error;
@@ -97,9 +108,10 @@ int RunWindowed(Platform::Engine& engine, Platform::Window& window, const Comman
         const auto now = Clock::now();
         const float dt = fixedFrames ? kFixedFrame : std::chrono::duration<float>(now - last).count();
         last = now;
-        engine.RunFrame(dt);
+        const bool drawn = !(fixedFrames && cl.screenshot) || ScreenshotMayBeDue(engine, cl);
+        engine.RunFrame(dt, drawn);
         if (ScreenshotDue(engine, cl)) return SaveScreenshot(window, *cl.screenshot) ? 0 : 1;
-        window.Present();
+        if (drawn) window.Present();
         // vsync usually paces the loop; this keeps the target frame rate where it does not.
         const int fps = engine.time().targetFrameRate;
         if (fps > 0 && !fixedFrames) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));

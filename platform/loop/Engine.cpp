@@ -100,7 +100,7 @@ private:
 //   8. systems' Render                                                                            [render];
 //   9. routines waiting for the end of the frame, systems' EndFrame, deferred destroys, scene load
 //                                                                                         [end of frame].
-void Engine::RunFrame(float realDeltaTime) {
+void Engine::RunFrame(float realDeltaTime, bool drawn) {
     World& w = *world_;
     TimeState& t = time_;
     PhaseTimes phases;
@@ -139,7 +139,8 @@ void Engine::RunFrame(float realDeltaTime) {
     clock.End(FramePhase::Tweens);
     w.RunLateUpdate();
     clock.End(FramePhase::LateUpdate);
-    for (auto& [slot, s] : systems_) s->Render();
+    if (drawn)
+        for (auto& [slot, s] : systems_) s->Render();
     clock.End(FramePhase::Render);
     w.routines().ResumeEndOfFrameWaits();
     for (auto& [slot, s] : systems_) s->EndFrame();

@@ -72,8 +72,9 @@ public:
         return current_ ? current_->FindSystem<S>() : nullptr;
     }
 
-    // One frame, realDeltaTime seconds after the previous one.
-    void RunFrame(float realDeltaTime);
+    // One frame, realDeltaTime seconds after the previous one. A frame not drawn runs every phase but the
+    // systems' Render, as every frame of a headless run does.
+    void RunFrame(float realDeltaTime, bool drawn = true);
     // How long each phase of the frames so far took (wall time), the last frame's included.
     const FrameStats& frameStats() const { return frameStats_; }
     FrameStats& frameStats() { return frameStats_; }

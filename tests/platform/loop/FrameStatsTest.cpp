@@ -78,4 +78,37 @@ TEST(FrameStats, SummarisesMeanAndWorstOfEveryPhaseAndOfTheFrame) {
     EXPECT_DOUBLE_EQ(stats.MeanFrameSeconds(), 0.0);
 }
 
+// Counts the hooks the loop calls.
+struct CountingSystem : EngineSystem {
+    void BeginFrame() override { ++begins; }
+    void FixedStep(float) override { ++steps; }
+    void AfterRoutines(float, float) override { ++afterRoutines; }
+    void Render() override { ++renders; }
+    void EndFrame() override { ++ends; }
+    int begins = 0, steps = 0, afterRoutines = 0, renders = 0, ends = 0;
+};
+
+struct CountingComponent : Component {
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+    int updates = 0, lateUpdates = 0;
+};
+
+TEST(FrameLoop, AFrameNotDrawnRunsEveryPhaseButTheDrawing) {
+    Engine engine;
+    const CountingSystem& system = engine.AddSystem<CountingSystem>();
+    const CountingComponent* component = GameObject::Create("counted")->AddComponent<CountingComponent>();
+    engine.RunFrame(0.02f, false);
+    engine.RunFrame(0.02f, false);
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(system.renders, 1);
+    EXPECT_EQ(system.begins, 3);
+    EXPECT_EQ(system.steps, 3);
+    EXPECT_EQ(system.afterRoutines, 3);
+    EXPECT_EQ(system.ends, 3);
+    EXPECT_EQ(component->updates, 3);
+    EXPECT_EQ(component->lateUpdates, 3);
+    EXPECT_EQ(engine.time().frameCount, 3u);
+}
+
 }  // namespace

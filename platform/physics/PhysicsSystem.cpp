@@ -157,6 +157,10 @@ PhysicsSystem::Impl::Impl(PhysicsSystem& owner) : system(owner) {
                                             configuration.get());
     world->setGravity(ToBt(gravity));
     world->setForceUpdateAllAabbs(false);
+    // Each proxy whose box moves would otherwise be tested against both trees on its own, at once: in a crowd
+    // that is every runner every step. Deferred, the broadphase meets the moving tree with itself and with the
+    // resting one once per step, in its pair search.
+    broadphase->m_deferedcollide = true;
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     layerCollides.fill(0xFFFFFFFFu);

@@ -157,6 +157,10 @@ PhysicsSystem::Impl::Impl(PhysicsSystem& owner) : system(owner) {
                                             configuration.get());
     world->setGravity(ToBt(gravity));
     world->setForceUpdateAllAabbs(false);
+    // Each proxy whose box moves would otherwise be tested against both trees on its own, at once: in a crowd
+    // that is every runner every step. Deferred, the broadphase meets the moving tree with itself and with the
+    // resting one once per step, in its pair search.
+    broadphase->m_deferedcollide = true;
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     layerCollides.fill(0xFFFFFFFFu);
@@ -515,7 +519,8 @@ void PhysicsSystem::Impl::ApplyBodySettings(BodyNode& b) {
 
 void PhysicsSystem::Impl::CleanPairs(btCollisionObject* o) {
     // Bullet asks the pair filter only when a pair is made: take the object out and put it back, so that its
-    // pairs are made again (at once, with the current layers and kinds) and its cached contacts dropped.
+    // pairs are made again (in the next step's pair search, with the current layers and kinds) and its cached
+    // contacts dropped.
     if (!o || !o->getBroadphaseHandle()) return;
     if (o->getUserIndex() == detail::kBodyObject) {
         BodyNode& b = *static_cast<BodyNode*>(o->getUserPointer());
@@ -634,7 +639,7 @@ void PhysicsSystem::Impl::TightAabb(const btCollisionObject& o, btVector3& lo, b
 
 void PhysicsSystem::Impl::UpdateAabb(btCollisionObject& o) {
     // A trigger that follows a body moves with it every frame, and each time its box leaves the one the
-    // broadphase holds, Bullet tests it against the whole tree: in a crowd that is every runner's volume every
+    // broadphase holds, Bullet moves its leaf in the tree: in a crowd that is every runner's volume every
     // frame. A box with slack around the shape is left seldom. The pairs it makes early and keeps late are
     // candidates only: the narrowphase decides when the shapes touch. (Solid bodies keep exact boxes: with
     // slack, Bullet would run the narrowphase for many more pairs of runners than it saves in the broadphase.)

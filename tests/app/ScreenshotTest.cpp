@@ -126,11 +126,8 @@ TEST(AppScreenshot, ThePreviewPicturesEachDesignedLevelFromAbove) {
     for (size_t level = 0; level < levels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         const auto file = dir.path() / ("level" + std::to_string(level) + ".png");
-        // The software rasteriser draws on this thread alone: under the leak checker, its worker threads still
-        // winding down at exit have crashed the checker's own tracer (seen on level 8, two cores).
         auto r = ProcessRunner()
                      .Env("SDL_VIDEODRIVER", "offscreen")
-                     .Env("LP_NUM_THREADS", "0")
                      .Run({"--preview", std::to_string(level), "--screenshot", file.string(), "--data-dir",
                            (dir.path() / "data").string()});
         if (r.exitCode != 0 && r.err.find("cannot") != std::string::npos)

@@ -18,9 +18,14 @@ struct ProcessResult {
 
 // Runs the real game binary (or any program) as a child process, with environment overrides
 // (an empty value removes the variable).
+//
+// The software rasteriser draws on the child's own thread: under the leak checker, its worker threads still
+// winding down at exit crash the checker's tracer (seen on two cores, for pictures taken soon after start).
 class ProcessRunner {
 public:
-    explicit ProcessRunner(std::filesystem::path program = DOLLRUN_BINARY) : program_(std::move(program)) {}
+    explicit ProcessRunner(std::filesystem::path program = DOLLRUN_BINARY) : program_(std::move(program)) {
+        env_["LP_NUM_THREADS"] = "0";
+    }
 
     ProcessRunner& Env(const std::string& name, const std::string& value) {
         env_[name] = value;

@@ -24,9 +24,12 @@ void StageAndPicture(const char* screen, Picture& out) {
     TempDir dir;
     const auto file = dir.path() / "shot.png";
     // A fixed seed: the confetti and the crowd fall the same way each time, so a checked point is never hidden
-    // by chance.
-    auto r = ProcessRunner().Run({"--offscreen", "--screen", screen, "--seed", "1", "--screenshot", file.string(),
-                                  "--data-dir", (dir.path() / "data").string()});
+    // by chance. No leak check at exit: for a picture taken a moment after start, under load on two cores, the
+    // leak checker's own tracer crashed (signal 11 in the tracer); the soak and the other runs check for leaks.
+    auto r = ProcessRunner()
+                 .Env("ASAN_OPTIONS", "halt_on_error=1:detect_leaks=0")
+                 .Run({"--offscreen", "--screen", screen, "--seed", "1", "--screenshot", file.string(), "--data-dir",
+                       (dir.path() / "data").string()});
     if (r.exitCode != 0 && r.err.find("cannot") != std::string::npos)
         GTEST_SKIP() << "no offscreen GL on this machine: " << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;
